@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Pelnor needs to build, run and test, when they are missing.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-tools-dev            # Qt Designer plugin for the animated label
+    # a Japanese font for era names, weekday headers and holiday names
+    fonts-noto-cjk
+    # sanitizers and fuzzing (clang with its runtime)
+    clang libclang-rt-14-dev
+    # end-to-end tests and benchmarks of the real program
+    xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
