@@ -1,0 +1,112 @@
+#include "month_grid.h"
+
+#include "date_text.h"
+#include "memorial_rule.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kSunday = 0;
+constexpr int kSaturday = 6;
+
+// Captions "1" ... "31" built once: a render then only shares them.
+const QString& DayCaption(int day) {
+    static const std::array<QString, 32> captions = [] {
+        std::array<QString, 32> texts;
+        for (int d = 1; d < 32; ++d) {
+            texts[static_cast<size_t>(d)] = QString::number(d);
+        }
+        return texts;
+    }();
+    return captions[static_cast<size_t>(day)];
+}
+
+// Headers in the date services' weekday patterns, built once; any week will do, and 2 January
+// 2000 is a Sunday.
+const std::array<QString, kColumns>& HeaderCaptions(bool japanese) {
+    static const auto build = [](QStringView pattern) {
+        std::array<QString, kColumns> texts;
+        for (int column = 0; column < kColumns; ++column) {
+            texts[static_cast<size_t>(column)] = FormatDate(QDate(2000, 1, 2 + column), pattern);
+        }
+        return texts;
+    };
+    static const std::array<QString, kColumns> japaneseCaptions = build(u"aaa");
+    static const std::array<QString, kColumns> englishCaptions = build(u"ddd");
+    return japanese ? japaneseCaptions : englishCaptions;
+}
+
+QString TitleText(QDate D, bool japanese) {
+    if (japanese) {
+        return FormatDate(D, u"ggge年") + QStringLiteral("  ") + FormatDate(D, u"m月");
+    }
+    return FormatDate(D, u"yyyy") + QStringLiteral("  ") + FormatDate(D, u"mmmm");
+}
+
+ColorCode ColumnColor(const CalendarSettings& settings, int column) {
+    if (column == kSunday) {
+        return settings.iColor[4];
+    }
+    if (column == kSaturday) {
+        return settings.iColor[3];
+    }
+    return settings.iColor[2];
+}
+
+} // namespace
+
+MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
+                           HolidayTable& holidays) {
+    MonthGrid grid;
+    grid.fontName = settings.stFontName;
+    if (!D.isValid()) {
+        return grid;
+    }
+
+    grid.title = {TitleText(D, settings.bJapanese[1]), settings.iColor[1]};
+    const std::array<QString, kColumns>& headerCaptions = HeaderCaptions(settings.bJapanese[2]);
+    for (size_t column = 0; column < kColumns; ++column) {
+        grid.headers[column] = {headerCaptions[column],
+                                ColumnColor(settings, static_cast<int>(column))};
+    }
+
+    const std::optional<int> memorialDay = MemorialDayInMonth(settings.stMemorial, D);
+    const int month = D.month();
+    const int firstWeekday = WeekdaySundayFirst(QDate(D.year(), month, 1));
+    const int lastDay = D.daysInMonth();
+    const int today = markToday ? D.day() : 0;
+
+    // In increasing order: a Sunday holiday flags the Monday, which the next step then treats
+    // as a holiday in this same pass.
+    for (int i = 0; i < static_cast<int>(grid.days.size()); ++i) {
+        const int column = i % kColumns;
+        const int day = i - firstWeekday + 2;
+        if (day < 1 || day > lastDay) {
+            continue;
+        }
+        DayCell& cell = grid.days[static_cast<size_t>(i)];
+        cell.outside = false;
+        cell.day = day;
+        cell.caption = DayCaption(day);
+        cell.color = ColumnColor(settings, column);
+        if (holidays.IsHoliday(month, day)) {
+            if (column == kSunday) {
+                holidays.MarkSubstitute(month, day + 1);
+            } else {
+                cell.color = settings.iColor[4];
+            }
+            cell.tooltip = holidays.Name(month, day);
+        }
+        if (memorialDay == day) {
+            cell.color = settings.iMemorialColor;
+            cell.tooltip = settings.stMemorialTip;
+        }
+        if (day == today) {
+            cell.color = settings.iColor[5];
+            cell.bold = true;
+        }
+    }
+    return grid;
+}

@@ -1,0 +1,51 @@
+#include "pelnor_mod.h"
+
+#include "date_text.h"
+#include "load_holidays.h"
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+PelnorMod::PelnorMod(const Clock& clock, QString programDir)
+    : clock_(clock), programDir_(std::move(programDir)) {}
+
+void PelnorMod::LoadHolidays() {
+    ::LoadHolidays(holidays, programDir_);
+}
+
+void PelnorMod::ShowCurrentMonth() {
+    Render(clock_.Today(), true);
+}
+
+bool PelnorMod::ShowMonthOffset(qint32 delta) {
+    const qint64 offset = qint64{iMonthOffset_} + delta;
+    if (offset < std::numeric_limits<qint32>::min() ||
+        offset > std::numeric_limits<qint32>::max()) {
+        return false;
+    }
+    if (offset == 0) {
+        iMonthOffset_ = 0;
+        ShowCurrentMonth();
+        return true;
+    }
+    // The clock is read once; the same date decides both the range test and the render.
+    const std::optional<QDate> D = AddMonthsInRange(clock_.Today(), offset);
+    if (!D) {
+        return false;
+    }
+    iMonthOffset_ = static_cast<qint32>(offset);
+    Render(*D, false);
+    return true;
+}
+
+void PelnorMod::SetApplyMonthGrid(std::function<void(const MonthGrid&)> apply) {
+    applyMonthGrid_ = std::move(apply);
+}
+
+void PelnorMod::Render(QDate D, bool markToday) {
+    const MonthGrid grid = ComputeMonthGrid(D, markToday, settings, holidays);
+    if (applyMonthGrid_) {
+        applyMonthGrid_(grid);
+    }
+}

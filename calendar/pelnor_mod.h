@@ -1,0 +1,43 @@
+#pragma once
+// The calendar's module-wide state, owned by the program and handed to its windows: settings,
+// holiday table and the displayed month's distance from the current month.
+#include "calendar_settings.h"
+#include "clock.h"
+#include "holiday_table.h"
+#include "month_grid.h"
+
+#include <QString>
+#include <functional>
+
+class PelnorMod {
+public:
+    PelnorMod(const Clock& clock, QString programDir);
+
+    CalendarSettings settings;
+    HolidayTable holidays;
+
+    // Rebuilds the holiday table from programDir's holiday file or the built-in list.
+    void LoadHolidays();
+    // Renders the month of today with today marked. iMonthOffset is left as it is.
+    void ShowCurrentMonth();
+    // Moves the display by delta months from the displayed month and renders it; 0 renders the
+    // displayed month again for the current date. False, with nothing changed and nothing
+    // rendered, when the sum would overflow or the month would leave years 1 to 9999.
+    bool ShowMonthOffset(qint32 delta);
+    // iMonthOffset: calendar months from the current month to the displayed one.
+    qint32 MonthOffset() const { return iMonthOffset_; }
+
+    // The window's ApplyMonthGrid; every render hands its grid here.
+    void SetApplyMonthGrid(std::function<void(const MonthGrid&)> apply);
+
+    const Clock& clock() const { return clock_; }
+    QString ProgramDir() const { return programDir_; }
+
+private:
+    void Render(QDate D, bool markToday);
+
+    const Clock& clock_;
+    QString programDir_;
+    qint32 iMonthOffset_ = 0;
+    std::function<void(const MonthGrid&)> applyMonthGrid_;
+};
