@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libxcb1-dev
     qt6-tools-dev            # Qt Designer plugin for the animated label
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk

@@ -1,0 +1,130 @@
+# End-to-end harness for the real program: a private X desktop (Xvfb, a window manager with a
+# taskbar, a solid background), a private home, and helpers to start, query and photograph the
+# calendar. Sourced by the test scripts; every helper works on the desktop started by
+# start_desktop and everything is torn down by stop_desktop (installed as an EXIT trap).
+
+E2E_PASSED=0
+E2E_FAILED=0
+E2E_PIDS=()
+BACKGROUND_COLOR="#203040"
+FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+log() { printf '%s\n' "$*" >&2; }
+
+check() { # check "description" command...
+    local description=$1
+    shift
+    if "$@"; then
+        E2E_PASSED=$((E2E_PASSED + 1))
+        log "PASS: $description"
+    else
+        E2E_FAILED=$((E2E_FAILED + 1))
+        log "FAIL: $description"
+    fi
+}
+
+finish() {
+    printf '%d passed, %d failed\n' "$E2E_PASSED" "$E2E_FAILED"
+    [ "$E2E_FAILED" -eq 0 ]
+}
+
+# wait_until <seconds> command...: polls every 0.1 s.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+fresh_home() {
+    E2E_HOME=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-e2e.XXXXXX")
+    mkdir -p "$E2E_HOME/config" "$E2E_HOME/data" "$E2E_HOME/runtime" "$E2E_HOME/cache"
+    chmod 700 "$E2E_HOME/runtime"
+    export HOME=$E2E_HOME
+    export XDG_CONFIG_HOME=$E2E_HOME/config XDG_DATA_HOME=$E2E_HOME/data
+    export XDG_RUNTIME_DIR=$E2E_HOME/runtime XDG_CACHE_HOME=$E2E_HOME/cache
+}
+
+start_desktop() {
+    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
+    trap stop_desktop EXIT
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    exec 7> "$E2E_ROOT/displayfd"
+    Xvfb -displayfd 7 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$E2E_ROOT/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    exec 7>&-
+    wait_until 20 test -s "$E2E_ROOT/displayfd" || { log "Xvfb did not start"; return 1; }
+    export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
+    fresh_home
+    icewm >"$E2E_ROOT/wm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 20 wm_running || { log "the window manager did not start"; return 1; }
+    xsetroot -solid "$BACKGROUND_COLOR"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+stop_desktop() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$E2E_ROOT" "$E2E_HOME"
+}
+
+# start_pelnor ["yyyy-mm-dd hh:mm:ss" to fake the clock]: starts the program and waits for
+# its window; sets PELNOR_PID
+# and PELNOR_WINDOW.
+start_pelnor() {
+    if [ -n "${1:-}" ]; then
+        # libfaketime straight into the program (the faketime command would stand between the
+        # test and the program's pid, and eat its signals).
+        LD_PRELOAD=$FAKETIME_LIBRARY FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+            "$PELNOR" >"$E2E_ROOT/pelnor.log" 2>&1 &
+    else
+        "$PELNOR" >"$E2E_ROOT/pelnor.log" 2>&1 &
+    fi
+    PELNOR_PID=$!
+    PELNOR_WINDOW=""
+    wait_until 30 pelnor_window_shown || { log "no calendar window"; cat "$E2E_ROOT/pelnor.log" >&2; return 1; }
+}
+
+pelnor_window_shown() {
+    PELNOR_WINDOW=$(xdotool search --onlyvisible --name '^Pelnor Main$' 2>/dev/null | head -n1)
+    [ -n "$PELNOR_WINDOW" ]
+}
+
+# stop_pelnor [signal]: ends the program with the signal (TERM by default) and waits for it.
+stop_pelnor() {
+    kill -"${1:-TERM}" "$PELNOR_PID" 2>/dev/null
+    wait "$PELNOR_PID" 2>/dev/null
+    PELNOR_STATUS=$?
+}
+
+# Absolute geometry of a window as "X Y W H".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+window_states() { xprop -id "$1" _NET_WM_STATE; }
+
+screenshot() { import -window root "$1"; }
+
+# count_color <png> <geometry WxH+X+Y> <#RRGGBB>: pixels within 60 of that colour on every
+# channel in the area (text is antialiased, so few pixels carry the exact colour).
+count_color() {
+    local want=${3#\#}
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v r=$((16#${want:0:2})) \
+        -v g=$((16#${want:2:2})) -v b=$((16#${want:4:2})) '
+        BEGIN { n = 0 }
+        /^[0-9]/ {
+            split($2, c, /[(),]/) # "(r,g,b)" -> "", r, g, b
+            dr = c[2] - r; dg = c[3] - g; db = c[4] - b
+            if (dr * dr <= 3600 && dg * dg <= 3600 && db * db <= 3600) n++
+        }
+        END { print n }'
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real calendar on a real desktop: size and place, no taskbar entry, one instance, position
+# kept across a SIGTERM, and today's date under faketime.
+#   test_calendar.sh <path to Pelnor> <folder for screenshots>
+set -u
+PELNOR=$1
+ARTIFACTS=${2:-.}
+mkdir -p "$ARTIFACTS"
+source "$(dirname "$0")/harness.sh"
+
+start_desktop || exit 1
+
+# Twips to pixels at 96 dpi on the 1024 x 768 screen.
+WINDOW_W=280 WINDOW_H=198
+CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
+
+# --- First start: centred, the designed size, borderless and out of the taskbar.
+start_pelnor || exit 1
+sleep 0.5
+read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
+check "window is 280 x 198 pixels" test "$w x $h" = "$WINDOW_W x $WINDOW_H"
+check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
+states=$(window_states "$PELNOR_WINDOW")
+check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
+check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
+check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
+screenshot "$ARTIFACTS/calendar.png"
+
+# --- A second start ends at once, successfully, without a second window.
+timeout 10 "$PELNOR" >/dev/null 2>&1
+check "second start exits with status 0" test $? -eq 0
+check "still exactly one calendar window" \
+    test "$(xdotool search --onlyvisible --name '^Pelnor Main$' | wc -l)" -eq 1
+
+# --- SIGTERM writes the position; a restart puts the window exactly there.
+stop_pelnor TERM
+check "SIGTERM ends the program normally" test "$PELNOR_STATUS" -eq 0
+check "Left written" grep -qx 'Left=5580' "$(settings_file)"
+check "Top written" grep -qx 'Top=4275' "$(settings_file)"
+sed -i -e 's/^Left=.*/Left=1500/' -e 's/^Top=.*/Top=3015/' "$(settings_file)"
+start_pelnor || exit 1
+sleep 0.3
+read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
+check "restart puts the window at the stored place" test "$x $y" = "100 201"
+stop_pelnor INT
+check "SIGINT ends the program normally" test "$PELNOR_STATUS" -eq 0
+check "position kept after SIGINT" grep -qx 'Left=1500' "$(settings_file)"
+rm -f "$(settings_file)"
+
+# --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
+# the title follows the faked month.
+TODAY_COLOR="#00FF00"
+today_cell_shows() { # <screenshot> <yyyy-mm-dd>
+    local first weekday day cell row col cell_x cell_y inside total
+    first=$(date -d "${2:0:8}01" +%w)
+    day=$((10#${2:8:2}))
+    cell=$((day - 1 + first))
+    row=$((cell / 7 + 1)) col=$((cell % 7))
+    cell_x=$((CENTRE_X + col * 40)) cell_y=$((CENTRE_Y + 30 + row * 24))
+    inside=$(count_color "$1" "41x25+$cell_x+$cell_y" "$TODAY_COLOR")
+    total=$(count_color "$1" "${WINDOW_W}x${WINDOW_H}+$CENTRE_X+$CENTRE_Y" "$TODAY_COLOR")
+    log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
+    [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
+}
+title_print() { convert "$1" -crop "${WINDOW_W}x24+$CENTRE_X+$CENTRE_Y" +repage ppm:- | md5sum; }
+
+for day in 2024-05-03 2024-05-20 2026-02-28; do
+    start_pelnor "$day 12:00:00" || exit 1
+    sleep 0.5
+    screenshot "$ARTIFACTS/$day.png"
+    stop_pelnor TERM
+    check "today's cell on $day" today_cell_shows "$ARTIFACTS/$day.png" "$day"
+done
+check "same month, same title" \
+    test "$(title_print "$ARTIFACTS/2024-05-03.png")" = "$(title_print "$ARTIFACTS/2024-05-20.png")"
+check "another month, another title" \
+    test "$(title_print "$ARTIFACTS/2024-05-03.png")" != "$(title_print "$ARTIFACTS/2026-02-28.png")"
+
+finish

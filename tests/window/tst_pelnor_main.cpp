@@ -1,0 +1,206 @@
+#include "clock.h"
+#include "pelnor_main.h"
+#include "pelnor_mod.h"
+#include "settings_store.h"
+#include "temp_home.h"
+#include "window_position.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The main window offscreen at 96 dpi on a fixed date: what the labels really show.
+class TestPelnorMain : public QObject {
+    Q_OBJECT
+    TempHome home_;
+    QTemporaryDir programDir_; // no holiday file: the built-in list
+    FixedClock clock_{QDate(1999, 10, 10)};
+    const ScreenMetrics metrics_ = MetricsFor(1024, 768, 96, 96);
+
+    struct Calendar {
+        PelnorMod mod;
+        SettingsStore store{"PelnorVantu"};
+        PelnorMain window;
+        Calendar(const Clock& clock, const QString& dir, const ScreenMetrics& metrics)
+            : mod(clock, dir), window(mod, store, metrics) {}
+    };
+    std::unique_ptr<Calendar> Load() {
+        auto calendar = std::make_unique<Calendar>(clock_, programDir_.path(), metrics_);
+        calendar->window.Form_Load();
+        return calendar;
+    }
+    static QString ColorOf(const QLabel* label) {
+        return label->palette().color(QPalette::WindowText).name();
+    }
+    static void WriteSettings(const QString& text) {
+        QFile file(SettingsStore("PelnorVantu").FilePath());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+private slots:
+    void init() {
+        QFile::remove(SettingsStore("PelnorVantu").FilePath());
+        clock_.Set(QDate(1999, 10, 10));
+    }
+
+    // Label 0 at (0, 450) and label 48 at (3600, 2610) twips, 615 x 375; window 4200 x 2970.
+    void layoutInTwips() {
+        auto calendar = Load();
+        const PelnorMain& window = calendar->window;
+        QCOMPARE(window.size(), QSize(280, 198));
+        QCOMPARE(window.Label1(0)->geometry(), QRect(0, 30, 41, 25));
+        QCOMPARE(window.Label1(48)->geometry(), QRect(240, 174, 41, 25));
+        QCOMPARE(window.Label1(10)->pos(), QPoint(120, 54));
+        QCOMPARE(window.Label2()->geometry(), QRect(4, 0, 280, 24));
+        QVERIFY(window.Label2()->font().italic());
+        QCOMPARE(window.HelpFile(), "Pelnor.hlp");
+        QCOMPARE(window.Today(), "19991010");
+    }
+
+    // October 1999 on Sunday the 10th (体育の日): the current month with today marked.
+    void currentMonthOnTheLabels() {
+        auto calendar = Load();
+        const PelnorMain& window = calendar->window;
+        QCOMPARE(window.Label2()->text(), "1999  October");
+        QCOMPARE(ColorOf(window.Label2()), "#00ffff");
+        QCOMPARE(window.Label2()->font().pointSizeF(), 16.0);
+        QCOMPARE(window.Label1(0)->text(), "Sun");
+        QCOMPARE(window.Label1(6)->text(), "Sat");
+        QCOMPARE(ColorOf(window.Label1(0)), "#ff0000");
+        QCOMPARE(ColorOf(window.Label1(3)), "#ffff00");
+        QCOMPARE(ColorOf(window.Label1(6)), "#0000ff");
+        QCOMPARE(window.Label1(0)->font().pointSizeF(), 12.0);
+        QCOMPARE(window.Label1(0)->font().family(), "Comic Sans MS");
+
+        // The 1st is a Friday: cells 7..11 are empty, "1" in 12, "31" in 42.
+        for (int k = 7; k <= 11; ++k) {
+            QCOMPARE(window.Label1(k)->text(), QString());
+        }
+        QCOMPARE(window.Label1(12)->text(), "1");
+        QCOMPARE(window.Label1(42)->text(), "31");
+        QCOMPARE(window.Label1(43)->text(), QString());
+
+        QLabel* today = window.Label1(21); // Sunday the 10th
+        QCOMPARE(today->text(), "10");
+        QVERIFY(today->font().bold());
+        QCOMPARE(ColorOf(today), "#00ff00");
+        QCOMPARE(today->toolTip(), "体育の日");
+        QCOMPARE(today->font().pointSizeF(), 16.0);
+        int boldCells = 0;
+        for (int k = 7; k < 49; ++k) {
+            boldCells += window.Label1(k)->font().bold() ? 1 : 0;
+        }
+        QCOMPARE(boldCells, 1);
+
+        QLabel* substitute = window.Label1(22); // Monday the 11th
+        QCOMPARE(ColorOf(substitute), "#ff0000");
+        QCOMPARE(substitute->toolTip(), QString());
+        QCOMPARE(ColorOf(window.Label1(23)), "#ffff00"); // Tuesday the 12th
+        QCOMPARE(ColorOf(window.Label1(20)), "#0000ff"); // Saturday the 9th
+    }
+
+    // Another month: nothing bold, and no tooltip of October left over an empty cell.
+    void monthOffsetOnTheLabels() {
+        auto calendar = Load();
+        calendar->window.Label1(21)->setToolTip("left over");
+        QVERIFY(calendar->mod.ShowMonthOffset(-8)); // February 1999: the 1st is a Monday
+        const PelnorMain& window = calendar->window;
+        QCOMPARE(window.Label2()->text(), "1999  February");
+        QCOMPARE(window.Label1(7)->text(), QString());
+        QCOMPARE(window.Label1(8)->text(), "1");
+        QCOMPARE(window.Label1(35)->text(), "28");
+        for (int k = 36; k < 49; ++k) {
+            QCOMPARE(window.Label1(k)->text(), QString());
+            QCOMPARE(window.Label1(k)->toolTip(), QString());
+        }
+        QCOMPARE(window.Label1(18)->toolTip(), "建国記念日"); // Thursday the 11th
+        QCOMPARE(ColorOf(window.Label1(18)), "#ff0000");
+        for (int k = 7; k < 49; ++k) {
+            QVERIFY2(!window.Label1(k)->font().bold(), qPrintable(QString::number(k)));
+        }
+        QVERIFY(calendar->mod.ShowMonthOffset(8));
+        QVERIFY(window.Label1(21)->font().bold());
+    }
+
+    void storedSettingsShow() {
+        WriteSettings("[Config]\nFontName=Noto Sans CJK JP\nJP\\ENG1=True\nJP\\ENG2=True\n"
+                      "Color2=8\n");
+        auto calendar = Load();
+        const PelnorMain& window = calendar->window;
+        QCOMPARE(window.Label2()->text(), "平成11年  10月");
+        QCOMPARE(window.Label1(0)->text(), "日");
+        QCOMPARE(window.Label1(6)->text(), "土");
+        QCOMPARE(window.Label2()->font().family(), "Noto Sans CJK JP");
+        QVERIFY(window.Label2()->font().italic());
+        QCOMPARE(window.Label1(30)->font().family(), "Noto Sans CJK JP");
+        QCOMPARE(ColorOf(window.Label1(23)), "#808080"); // code 8: grey weekdays
+    }
+
+    void positionCentredStoredOrDefault_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<QString>("writtenLeft");
+        QTest::addColumn<QString>("writtenTop");
+        QTest::newRow("nothing stored: centred") << "" << QPoint(372, 285) << "5580"
+                                                 << "4275";
+        QTest::newRow("stored values used as stored")
+            << "Left=1500\nTop=3015" << QPoint(100, 201) << "1500"
+            << "3015";
+        QTest::newRow("fraction kept") << "Left=1507.5\nTop=-300" << QPoint(100, -20) << "1507.5"
+                                       << "-300";
+        QTest::newRow("off the screen kept") << "Left=99999\nTop=0" << QPoint(6667, 0) << "99999"
+                                             << "0";
+        QTest::newRow("not a number: centred") << "Left=abc\nTop=" << QPoint(372, 285) << "5580"
+                                               << "4275";
+    }
+    void positionCentredStoredOrDefault() {
+        QFETCH(QString, stored);
+        QFETCH(QPoint, pixels);
+        QFETCH(QString, writtenLeft);
+        QFETCH(QString, writtenTop);
+        WriteSettings("[WindowPos]\n" + stored + "\n");
+        {
+            auto calendar = Load();
+            QCOMPARE(calendar->window.pos(), pixels);
+            calendar->window.Form_Unload();
+        }
+        SettingsStore store("PelnorVantu");
+        QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), writtenLeft);
+        QCOMPARE(store.ReadSetting("WindowPos", "Top", ""), writtenTop);
+    }
+
+    void positionTextFollowsTheLocale() {
+        QCOMPARE(PositionText(1507.5f), "1507.5");
+        QCOMPARE(PositionText(-300.0f), "-300");
+        QCOMPARE(PositionText(0.1f), "0.1");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(PositionText(1234567.0f), "1234567");
+        QCOMPARE(PositionText(1507.5f), "1507,5");
+        QCOMPARE(ParsePositionText("1507,5").value_or(0), 1507.5f);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(ParsePositionText("1507.5").value_or(0), 1507.5f);
+        QVERIFY(!ParsePositionText("").has_value());
+        QVERIFY(!ParsePositionText("12px").has_value());
+        QVERIFY(!ParsePositionText("nan").has_value());
+    }
+
+    void movedWindowWritesItsNewPlace() {
+        auto calendar = Load();
+        calendar->window.move(10, 20);
+        calendar->window.Form_Unload();
+        SettingsStore store("PelnorVantu");
+        QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), "150");
+        QCOMPARE(store.ReadSetting("WindowPos", "Top", ""), "300");
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestPelnorMain test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_pelnor_main.moc"

@@ -1,0 +1,39 @@
+// The calendar program's entry: one instance per user, then the main window.
+#include "clock.h"
+#include "desktop_window.h"
+#include "instance_lock.h"
+#include "pelnor_main.h"
+#include "pelnor_mod.h"
+#include "screen_metrics.h"
+#include "settings_store.h"
+#include "termination_signals.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    // Before any window or icon exists: a second start ends here, silently.
+    InstanceLock instanceLock(QStringLiteral("pelnor.lock"));
+    if (!instanceLock.TryAcquire()) {
+        return 0;
+    }
+    if (!DisplayAvailable()) {
+        std::fputs("Pelnor: no display to show the calendar on (is DISPLAY set?)\n", stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelnor"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    QuitOnTerminationSignals();
+
+    SystemClock clock;
+    PelnorMod mod(clock, QCoreApplication::applicationDirPath());
+    SettingsStore store(QStringLiteral("PelnorVantu"));
+    PelnorMain pelnorMain(mod, store, PrimaryScreenMetrics());
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &pelnorMain, &PelnorMain::Form_Unload);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
+                     &PelnorMain::WritePosition);
+    pelnorMain.Form_Load();
+    return QApplication::exec();
+}

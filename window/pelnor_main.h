@@ -1,0 +1,62 @@
+#pragma once
+// The calendar's main window: a borderless window at the bottom of the stack holding the month
+// title and the 7 x 7 grid of weekday headers and day numbers.
+#include "month_grid.h"
+#include "screen_metrics.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class PelnorMod;
+class SettingsStore;
+
+class PelnorMain : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLabelCount = 49;
+
+    PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics& metrics,
+               QWidget* parent = nullptr);
+
+    // The load step: layout, settings and position, first show, holidays, current month.
+    void Form_Load();
+    // The unload step: writes the position. Runs once, however often it is asked for.
+    void Form_Unload();
+    // Writes a rendered month into the labels, then lowers the window to the bottom.
+    void ApplyMonthGrid(const MonthGrid& grid);
+
+    QLabel* Label1(int index) const { return label1_.at(static_cast<size_t>(index)); }
+    QLabel* Label2() const { return label2_; }
+    QString Today() const { return stToday_; }
+    QString HelpFile() const { return helpFile_; }
+    // The window's place in twips, as stored.
+    float LeftTwips() const;
+    float TopTwips() const;
+
+public slots:
+    // Writes "Top" then "Left"; also used when the desktop session asks to save its state.
+    void WritePosition();
+
+private:
+    void CreateLabels();
+    void LayoutGrid();
+    void LoadSettings();
+    void RefreshBackdrop();
+    void MoveToTwips(float left, float top);
+    void SetGeometryTwips(QWidget* widget, double left, double top, double width,
+                          double height) const;
+    int XPixels(double twips) const;
+    int YPixels(double twips) const;
+
+    PelnorMod& mod_;
+    SettingsStore& store_;
+    ScreenMetrics metrics_;
+    std::array<QLabel*, kLabelCount> label1_{};
+    QLabel* label2_ = nullptr;
+    QString stToday_;
+    QString helpFile_;
+    float leftTwips_ = 0;
+    float topTwips_ = 0;
+    bool unloaded_ = false;
+};
