@@ -74,8 +74,7 @@ stop_desktop() {
 }
 
 # start_pelnor ["yyyy-mm-dd hh:mm:ss" to fake the clock]: starts the program and waits for
-# its window; sets PELNOR_PID
-# and PELNOR_WINDOW.
+# its window; sets PELNOR_PID and PELNOR_WINDOW.
 start_pelnor() {
     if [ -n "${1:-}" ]; then
         # libfaketime straight into the program (the faketime command would stand between the
