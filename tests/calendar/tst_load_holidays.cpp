@@ -1,0 +1,157 @@
+#include "load_holidays.h"
+#include "stderr_capture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The holidays a render can show, as "month/day name" joined by " | ".
+QString ShownHolidays(const HolidayTable& table) {
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (table.IsHoliday(month, day)) {
+                texts << QStringLiteral("%1/%2 %3").arg(month).arg(day).arg(table.Name(month, day));
+            }
+        }
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+
+const QString kBuiltinList =
+    "1/1 元日 | 1/15 成人の日 | 2/11 建国記念日 | 3/22 春分の日 | 4/29 みどりの日 | "
+    "5/3 憲法記念日 | 5/4 国民の祝日 | 5/5 こどもの日 | 7/20 海の日 | 9/15 敬老の日 | "
+    "9/23 秋分の日 | 10/10 体育の日 | 11/3 文化の日 | 11/23 勤労感謝の日 | 12/23 天皇誕生日";
+
+} // namespace
+
+class TestLoadHolidays : public QObject {
+    Q_OBJECT
+    QTemporaryDir programDir_;
+
+    QString FilePath() const { return programDir_.filePath("PelnorHD.Dat"); }
+
+    void WriteFile(const QByteArray& bytes) const {
+        QFile file(FilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+private slots:
+    void init() {
+        QFile::remove(FilePath());
+        QDir().rmdir(FilePath());
+    }
+
+    void noFileGivesTheBuiltinList() {
+        HolidayTable table;
+        StderrCapture stderrCapture;
+        LoadHolidays(table, programDir_.path());
+        QCOMPARE(ShownHolidays(table), kBuiltinList);
+        QVERIFY(!table.IsHoliday(3, 21));
+        QCOMPARE(stderrCapture.Finish(), QByteArray());
+    }
+
+    void fileReplacesTheBuiltinList_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stderrText");
+        QTest::newRow("single record") << QByteArray("1,1,元日\r\n") << "1/1 元日" << QByteArray();
+        QTest::newRow("zero bytes: no holidays at all") << QByteArray() << "" << QByteArray();
+        QTest::newRow("equinox moved to the 21st")
+            << QByteArray("3,21,春分の日\n") << "3/21 春分の日" << QByteArray();
+        QTest::newRow("later record's name wins")
+            << QByteArray("1,1,first\n1,1,second\n") << "1/1 second" << QByteArray();
+        QTest::newRow("not a number lands on month 0")
+            << QByteArray("x,5,name\n2,2,b\n") << "2/2 b" << QByteArray();
+        QTest::newRow("Shift_JIS")
+            << QByteArray("1,1,\x8C\xB3\x93\xFA\r\n") << "1/1 元日" << QByteArray();
+        QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                  "1,1,元日\n")
+                                                    << "1/1 元日" << QByteArray();
+        QTest::newRow("quoted name with a comma, next record after it")
+            << QByteArray("5,3,\"憲法, 記念日\",5,5,こども\n") << "5/3 憲法, 記念日 | 5/5 こども"
+            << QByteArray();
+        QTest::newRow("partial record at the end")
+            << QByteArray("1,1,a\n2,2") << "1/1 a" << QByteArray("ends inside a record");
+        QTest::newRow("records outside the table")
+            << QByteArray("13,1,a\n1,1,b\n1,-2,c\n") << "1/1 b"
+            << QByteArray("2 record(s) with a month outside 0-12");
+    }
+    void fileReplacesTheBuiltinList() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stderrText);
+        WriteFile(bytes);
+        HolidayTable table;
+        StderrCapture stderrCapture;
+        LoadHolidays(table, programDir_.path());
+        const QByteArray said = stderrCapture.Finish();
+        QCOMPARE(ShownHolidays(table), shown);
+        if (stderrText.isEmpty()) {
+            QCOMPARE(said, QByteArray());
+        } else {
+            QVERIFY2(said.contains(stderrText), said.constData());
+            QCOMPARE(said.count('\n'), 1);
+        }
+    }
+
+    void monthZeroEntriesAreStoredNeverShownNeverCleared() {
+        WriteFile("x,5,name\n");
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path());
+        QVERIFY(table.IsHoliday(0, 5));
+        QCOMPARE(table.Name(0, 5), "name");
+        WriteFile("1,1,a\n");
+        LoadHolidays(table, programDir_.path());
+        QVERIFY(table.IsHoliday(0, 5));
+    }
+
+    // An edit that drops a day unflags it at the next load; its name stays stored.
+    void editedFileDropsTheFlagKeepsTheName() {
+        HolidayTable table;
+        WriteFile("1,1,a\n2,2,b\n");
+        LoadHolidays(table, programDir_.path());
+        WriteFile("1,1,a\n");
+        LoadHolidays(table, programDir_.path());
+        QCOMPARE(ShownHolidays(table), "1/1 a");
+        QCOMPARE(table.Name(2, 2), "b");
+    }
+
+    // A holiday file that exists but cannot be read: one line on stderr, and the national
+    // holidays rather than a calendar without any.
+    void unreadableFileGivesTheBuiltinList_data() {
+        QTest::addColumn<bool>("asDirectory");
+        QTest::newRow("directory in its place") << true;
+        QTest::newRow("file without read permission") << false;
+    }
+    void unreadableFileGivesTheBuiltinList() {
+        QFETCH(bool, asDirectory);
+        if (asDirectory) {
+            QVERIFY(QDir().mkdir(FilePath()));
+        } else {
+            WriteFile("1,1,a\n");
+            QVERIFY(QFile::setPermissions(FilePath(), QFileDevice::WriteOwner));
+            QFile probe(FilePath());
+            if (probe.open(QIODevice::ReadOnly)) {
+                QSKIP("permissions do not stop this user (root) from reading");
+            }
+        }
+        HolidayTable table;
+        table.SetHoliday(6, 6, "left over");
+        StderrCapture stderrCapture;
+        LoadHolidays(table, programDir_.path());
+        const QByteArray said = stderrCapture.Finish();
+        QCOMPARE(ShownHolidays(table), kBuiltinList);
+        QVERIFY2(said.startsWith("pelnor: cannot ") && said.contains("PelnorHD.Dat"),
+                 said.constData());
+        QCOMPARE(said.count('\n'), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoadHolidays)
+#include "tst_load_holidays.moc"
