@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -43,19 +44,43 @@ void KeepOutOfTaskbarAndPager(QWindow* window) {
     xcb_flush(connection);
 }
 
-bool DisplayAvailable() {
+bool DisplayNamed() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb")) {
         return true;
     }
-    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return true;
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+namespace {
+
+const char* g_programName = "";
+QtMessageHandler g_previousHandler = nullptr;
+
+void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_programName,
+                     qgetenv("DISPLAY").constData());
+        std::_Exit(1);
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return false;
+    // The platform plugin's own account of the failure; the line above says it once.
+    if (context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0 &&
+        type >= QtWarningMsg) {
+        return;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    if (g_previousHandler) {
+        g_previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+DisplayFailureGuard::DisplayFailureGuard(const char* programName) {
+    g_programName = programName;
+    g_previousHandler = qInstallMessageHandler(OnStartupMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(g_previousHandler);
 }

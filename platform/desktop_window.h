@@ -8,6 +8,16 @@ class QWindow;
 // after the native window exists and before it is first shown; does nothing outside X11.
 void KeepOutOfTaskbarAndPager(QWindow* window);
 
-// True when the program can show windows: a non-X11 platform was chosen, a Wayland session is
-// present, or the X display named by DISPLAY answers.
-bool DisplayAvailable();
+// True when a display is named: a non-X11 platform was chosen, or WAYLAND_DISPLAY or DISPLAY is
+// set. Whether it answers shows when the application connects (see DisplayFailureGuard).
+bool DisplayNamed();
+
+// While it lives, a display that cannot be opened ends the program with one clear line on
+// stderr and exit status 1, in place of the platform plugin's warnings and abort.
+class DisplayFailureGuard {
+public:
+    explicit DisplayFailureGuard(const char* programName);
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+};

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // Before any window or icon exists: a second start ends here, silently.
@@ -17,12 +18,14 @@ int main(int argc, char** argv) {
     if (!instanceLock.TryAcquire()) {
         return 0;
     }
-    if (!DisplayAvailable()) {
-        std::fputs("Pelnor: no display to show the calendar on (is DISPLAY set?)\n", stderr);
+    if (!DisplayNamed()) {
+        std::fputs("Pelnor: no display to show the calendar on (DISPLAY is not set)\n", stderr);
         return 1;
     }
 
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place, "Pelnor");
     QApplication app(argc, argv);
+    displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));
     QApplication::setQuitOnLastWindowClosed(true);
     QuitOnTerminationSignals();
