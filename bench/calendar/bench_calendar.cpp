@@ -1,0 +1,102 @@
+// Prints the median time of the calendar model's hot steps: one month's grid, and a holiday
+// load from the built-in list and from a 1,000-record file.
+#include "load_holidays.h"
+#include "month_grid.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Median over samples of the mean time of one call within a sample, in microseconds.
+double MedianMicroseconds(int samples, int callsPerSample, const std::function<void()>& call) {
+    std::vector<double> means;
+    means.reserve(static_cast<size_t>(samples));
+    for (int i = 0; i < callsPerSample; ++i) {
+        call(); // warm caches and one-time set-up
+    }
+    for (int sample = 0; sample < samples; ++sample) {
+        const auto start = Clock::now();
+        for (int i = 0; i < callsPerSample; ++i) {
+            call();
+        }
+        const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+        means.push_back(elapsed.count() / callsPerSample);
+    }
+    std::nth_element(means.begin(), means.begin() + static_cast<long>(means.size() / 2),
+                     means.end());
+    return means[means.size() / 2];
+}
+
+void Report(const char* what, double microseconds, double targetMicroseconds) {
+    std::printf("%-48s %10.3f us   (target < %.0f us)\n", what, microseconds, targetMicroseconds);
+}
+
+bool WriteHolidayFile(const QString& dir, bool shiftJis) {
+    QString text;
+    for (int i = 0; i < 1000; ++i) {
+        text += QStringLiteral("%1,%2,祝日の名前その%3\r\n").arg(i % 12 + 1).arg(i % 31 + 1).arg(i);
+    }
+    QByteArray bytes;
+    if (shiftJis) {
+        QStringEncoder encoder("windows-31j");
+        bytes = encoder.encode(text);
+    } else {
+        bytes = text.toUtf8();
+    }
+    QFile file(dir + "/PelnorHD.Dat");
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main() {
+    volatile int sink = 0;
+
+    HolidayTable holidays;
+    QTemporaryDir noFileDir;
+    LoadHolidays(holidays, noFileDir.path());
+    CalendarSettings settings;
+    settings.stMemorial = QStringLiteral("XXXX/XX/15");
+    const QDate october1999(1999, 10, 31);
+    const auto grid = [&] {
+        sink = sink + ComputeMonthGrid(october1999, true, settings, holidays).days[10].color;
+    };
+    Report("ComputeMonthGrid, October 1999, English", MedianMicroseconds(301, 2000, grid), 5);
+    settings.bJapanese = {false, true, true};
+    Report("ComputeMonthGrid, October 1999, Japanese", MedianMicroseconds(301, 2000, grid), 5);
+
+    Report("LoadHolidays, built-in list (no file)",
+           MedianMicroseconds(301, 2000,
+                              [&] {
+                                  LoadHolidays(holidays, noFileDir.path());
+                                  sink = sink + holidays.IsHoliday(5, 5);
+                              }),
+           20);
+
+    for (const bool shiftJis : {true, false}) {
+        QTemporaryDir fileDir;
+        if (!WriteHolidayFile(fileDir.path(), shiftJis)) {
+            std::fprintf(stderr, "cannot write the holiday file\n");
+            return 1;
+        }
+        Report(shiftJis ? "LoadHolidays, 1,000-record file, Shift_JIS"
+                        : "LoadHolidays, 1,000-record file, UTF-8",
+               MedianMicroseconds(101, 20,
+                                  [&] {
+                                      LoadHolidays(holidays, fileDir.path());
+                                      sink = sink + holidays.IsHoliday(4, 8);
+                                  }),
+               2000);
+    }
+    return sink == -1 ? 1 : 0;
+}
