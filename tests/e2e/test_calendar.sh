@@ -45,6 +45,15 @@ check "restart puts the window at the stored place" test "$x $y" = "100 201"
 stop_pelnor INT
 check "SIGINT ends the program normally" test "$PELNOR_STATUS" -eq 0
 check "position kept after SIGINT" grep -qx 'Left=1500' "$(settings_file)"
+
+# --- The end of the session (SIGHUP) after the window was moved: its new place is written.
+start_pelnor || exit 1
+xdotool windowmove "$PELNOR_WINDOW" 50 60
+wait_until 5 test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "50 60"
+stop_pelnor HUP
+check "SIGHUP ends the program normally" test "$PELNOR_STATUS" -eq 0
+check "moved place written" grep -qx 'Left=750' "$(settings_file)"
+check "moved place written (top)" grep -qx 'Top=900' "$(settings_file)"
 rm -f "$(settings_file)"
 
 # --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
