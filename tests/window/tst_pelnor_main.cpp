@@ -26,8 +26,11 @@ class TestPelnorMain : public QObject {
         Calendar(const Clock& clock, const QString& dir, const ScreenMetrics& metrics)
             : mod(clock, dir), window(mod, store, metrics) {}
     };
+    std::unique_ptr<Calendar> Create() {
+        return std::make_unique<Calendar>(clock_, programDir_.path(), metrics_);
+    }
     std::unique_ptr<Calendar> Load() {
-        auto calendar = std::make_unique<Calendar>(clock_, programDir_.path(), metrics_);
+        auto calendar = Create();
         calendar->window.Form_Load();
         return calendar;
     }
@@ -49,8 +52,12 @@ private slots:
 
     // Label 0 at (0, 450) and label 48 at (3600, 2610) twips, 615 x 375; window 4200 x 2970.
     void layoutInTwips() {
-        auto calendar = Load();
-        const PelnorMain& window = calendar->window;
+        auto calendar = Create();
+        PelnorMain& window = calendar->window;
+        for (int index : {0, 10, 48}) { // wherever the labels stood before, the grid decides
+            window.Label1(index)->move(123, 77);
+        }
+        window.Form_Load();
         QCOMPARE(window.size(), QSize(280, 198));
         QCOMPARE(window.Label1(0)->geometry(), QRect(0, 30, 41, 25));
         QCOMPARE(window.Label1(48)->geometry(), QRect(240, 174, 41, 25));
