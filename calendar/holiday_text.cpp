@@ -2,14 +2,14 @@
 
 #include <QStringDecoder>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
-
-QString DecodeUtf8(QByteArrayView bytes, bool* valid) {
-    // Stateless, so that a sequence cut off by the end of the file counts as an error.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+QString DecodeUnicode(QByteArrayView bytes, QStringConverter::Encoding encoding, bool* valid) {
+    // Stateless, so that a sequence cut off by the end of the file counts as an error; the
+    // byte order mark is dropped.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     *valid = !decoder.hasError();
     return text;
@@ -31,10 +31,12 @@ QString DecodeCodePage932(QByteArrayView bytes) {
 
 QString DecodeHolidayText(QByteArrayView bytes) {
     bool valid = false;
-    if (bytes.startsWith(kUtf8ByteOrderMark)) {
-        return DecodeUtf8(bytes.sliced(kUtf8ByteOrderMark.size()), &valid);
+    // A byte order mark names its encoding: UTF-8, or the UTF-16 that Notepad calls Unicode.
+    if (const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(bytes)) {
+        return DecodeUnicode(bytes, *marked, &valid);
     }
-    QString text = DecodeUtf8(bytes, &valid);
+    QString text = DecodeUnicode(bytes, QStringConverter::Utf8, &valid);
     if (valid) {
         return text;
     }

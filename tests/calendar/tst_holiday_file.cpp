@@ -110,6 +110,10 @@ private slots:
                                                                   "1,1,") +
                                                            utf8
                                                     << name;
+        QByteArray utf16("\xFF\xFE");
+        const QString utf16Text = "1,1," + name;
+        utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+        QTest::newRow("UTF-16 with byte order mark, as Notepad saves it") << utf16 << name;
         QTest::newRow("half-width katakana in Shift_JIS")
             << QByteArray("1,1,\xB6\xDE\xDD\xC0\xDE\xDD") << QStringLiteral("ｶﾞﾝﾀﾞﾝ");
         QTest::newRow("undecodable byte replaced, record kept")
