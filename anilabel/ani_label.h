@@ -1,0 +1,187 @@
+#pragma once
+// AniLabel: a label that animates itself on a timer (blink, random colour, marquee left or
+// right, growing or shrinking font, typewriter). A composite of the inner label Label1 and
+// the inner timer Timer1; hosts reach it through its dispatch interface.
+#include "uniform_source.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+class AniLabel : public QWidget {
+    Q_OBJECT
+    Q_CLASSINFO("ClassId", "{3b8e6f0a-52c1-4d7e-9f24-6a1c0d5e8b37}")
+    Q_CLASSINFO("ProgId", "Plimsa.AniLabel")
+    Q_CLASSINFO("ToolboxPicture", ":/plimsa/AniLabel.xpm")
+    Q_CLASSINFO("DispId:0x68030013", "Alignment")
+    Q_CLASSINFO("DispId:0x68030012", "Appearance")
+    Q_CLASSINFO("DispId:0x68030011", "AutoSize")
+    Q_CLASSINFO("DispId:0x68030010", "BackColor")
+    Q_CLASSINFO("DispId:0x6803000F", "BackStyle")
+    Q_CLASSINFO("DispId:0x6803000E", "BorderStyle")
+    Q_CLASSINFO("DispId:0x6803000D", "Text")
+    Q_CLASSINFO("DispId:0x6803000C", "Enabled")
+    Q_CLASSINFO("DispId:0x6803000B", "FontName")
+    Q_CLASSINFO("DispId:0x6803000A", "FontBold")
+    Q_CLASSINFO("DispId:0x68030009", "FontItalic")
+    Q_CLASSINFO("DispId:0x68030008", "FontSize")
+    Q_CLASSINFO("DispId:0x68030007", "FontStrikethru")
+    Q_CLASSINFO("DispId:0x68030006", "FontUnderline")
+    Q_CLASSINFO("DispId:0x68030005", "ForeColor")
+    Q_CLASSINFO("DispId:0x68030004", "Height")
+    Q_CLASSINFO("DispId:0x68030003", "Width")
+    Q_CLASSINFO("DispId:0x68030002", "TimerOn")
+    Q_CLASSINFO("DispId:0x68030001", "TimerInterval")
+    Q_CLASSINFO("DispId:0x68030000", "AnimationStyle")
+    Q_CLASSINFO("DispId:0x60030016", "AniOn")
+    Q_CLASSINFO("DispId:0x60030017", "AniOff")
+    Q_CLASSINFO("EventDispId:0x00000001", "Click")
+    Q_PROPERTY(qint16 Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(qint16 Appearance READ Appearance WRITE SetAppearance)
+    Q_PROPERTY(qint16 AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(qint32 BackColor READ BackColor WRITE SetBackColor)
+    Q_PROPERTY(qint16 BackStyle READ BackStyle WRITE SetBackStyle)
+    Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(qint16 Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(qint16 FontBold READ FontBold WRITE SetFontBold)
+    Q_PROPERTY(qint16 FontItalic READ FontItalic WRITE SetFontItalic)
+    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize)
+    Q_PROPERTY(qint16 FontStrikethru READ FontStrikethru WRITE SetFontStrikethru)
+    Q_PROPERTY(qint16 FontUnderline READ FontUnderline WRITE SetFontUnderline)
+    Q_PROPERTY(qint32 ForeColor READ ForeColor WRITE SetForeColor)
+    Q_PROPERTY(float Height READ Height WRITE SetHeight)
+    Q_PROPERTY(float Width READ Width WRITE SetWidth)
+    Q_PROPERTY(qint16 TimerOn READ TimerOn WRITE SetTimerOn)
+    Q_PROPERTY(qint32 TimerInterval READ TimerInterval WRITE SetTimerInterval)
+    Q_PROPERTY(qint16 AnimationStyle READ AnimationStyle WRITE SetAnimationStyle)
+
+public:
+    // The values of AnimationStyle.
+    enum AniSt : qint16 {
+        AS_OFF = 0,
+        AS_BLINK = 1,
+        AS_COLCHG = 2,
+        AS_MARQUEE_L = 3,
+        AS_MARQUEE_R = 4,
+        AS_GROWBIG = 5,
+        AS_GROWSMALL = 6,
+        AS_STEP = 7,
+    };
+
+    explicit AniLabel(QWidget* parent = nullptr);
+
+    // Booleans cross the interface as 16-bit True = -1, False = 0; any non-zero value written
+    // counts as True. A value the label cannot take (an unknown alignment, a negative size, a
+    // number that is no colour) leaves everything as it was and says so on stderr.
+    qint16 Alignment() const;
+    void SetAlignment(qint16 iAli);
+    qint16 Appearance() const;
+    void SetAppearance(qint16 iAper);
+    qint16 AutoSize() const;
+    void SetAutoSize(qint16 bASiz);
+    qint32 BackColor() const;
+    void SetBackColor(qint32 lBCol);
+    qint16 BackStyle() const;
+    void SetBackStyle(qint16 iBStyl);
+    qint16 BorderStyle() const;
+    void SetBorderStyle(qint16 iBrdSt);
+    QString Text() const;
+    void SetText(const QString& sTxt);
+    qint16 Enabled() const;
+    void SetEnabled(qint16 bAble);
+    QString FontName() const;
+    void SetFontName(const QString& stFonNam);
+    qint16 FontBold() const;
+    void SetFontBold(qint16 bFonbld);
+    qint16 FontItalic() const;
+    void SetFontItalic(qint16 bFonIta);
+    float FontSize() const;
+    void SetFontSize(float sgFonSiz);
+    qint16 FontStrikethru() const;
+    void SetFontStrikethru(qint16 bFonSS);
+    qint16 FontUnderline() const;
+    void SetFontUnderline(qint16 bFonUdr);
+    qint32 ForeColor() const;
+    void SetForeColor(qint32 lFCol);
+    float Height() const;
+    void SetHeight(float sHt);
+    float Width() const;
+    void SetWidth(float sWd);
+    qint16 TimerOn() const;
+    void SetTimerOn(qint16 bTmOn);
+    qint32 TimerInterval() const;
+    void SetTimerInterval(qint32 lTmItvl);
+    qint16 AnimationStyle() const;
+    void SetAnimationStyle(qint16 iAniStyl);
+
+    Q_INVOKABLE void AniOn();
+    Q_INVOKABLE void AniOff();
+
+    // Makes the random colours a repeatable sequence (for tests and demonstrations); outside
+    // the dispatch interface.
+    Q_INVOKABLE void SeedRandomSource(quint32 seed);
+
+signals:
+    // The user clicked Label1; a click elsewhere on the control raises nothing.
+    void Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Timer1_Timer();
+
+private:
+    void Label1_Click();
+
+    // Timer1 runs only while it is enabled, has an interval and the control can be seen, so a
+    // hidden control never wakes the process.
+    void UpdateTimer();
+    bool SeenOnScreen() const;
+    void WatchWindow();
+
+    void SetCaption(const QString& caption);
+    void SetLabelColor(const QColor& color);
+    void SetLabelFont(const QFont& font);
+    // Asks Label1 for a size in points; a request of 0 points or less (or beyond what can be
+    // drawn) leaves the label at the size it has.
+    void RequestLabelFontSize(double points);
+    // The size Label1 actually draws with, after the font system's own rounding.
+    double LabelFontSizeInUse() const;
+    void ApplyFrame();
+    void ApplyBackground();
+    qsizetype GapLength();
+
+    QLabel* Label1 = new QLabel(this);
+    QTimer* Timer1 = new QTimer(this);
+    double twipsPerPixelX_ = 15;
+    double twipsPerPixelY_ = 15;
+
+    // The stored values.
+    qint16 iAnimationStyle = AS_OFF;
+    qint16 iStepCount = 0;
+    qint16 iSizeCount = 0;
+    QString stText;
+    float sgFontSize = 0;
+    qint32 lForeColor = 0;
+
+    // Timer1's own state: what TimerOn and TimerInterval read, whether or not it runs.
+    bool timerEnabled_ = true;
+    qint32 timerInterval_ = 100;
+
+    bool autoSize_ = false;
+    bool threeD_ = true;
+    qint16 backStyle_ = 1;
+    qint16 borderStyle_ = 0;
+    QColor backColor_;
+
+    qsizetype gapLength_ = -1; // k for stText, worked out at the first marquee tick
+    UniformSource random_;
+    bool label1Pressed_ = false;
+    QWidget* watchedWindow_ = nullptr;
+};

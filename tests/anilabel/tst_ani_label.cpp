@@ -1,0 +1,464 @@
+// The AniLabel control as a host uses it: the Plimsa library registered in a private
+// registry, the control created by ProgID under a host widget, every member reached by
+// dispatch id.
+#include "component/component_activation.h"
+#include "component/component_loader.h"
+#include "component/dispatch.h"
+#include "round_half_even.h"
+#include "temp_home.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kPlimsaLibrary = QStringLiteral(PLIMSA_LIBRARY_PATH);
+
+enum DispId : qint32 {
+    kAlignment = 0x68030013,
+    kAppearance = 0x68030012,
+    kAutoSize = 0x68030011,
+    kBackColor = 0x68030010,
+    kBackStyle = 0x6803000F,
+    kBorderStyle = 0x6803000E,
+    kText = 0x6803000D,
+    kEnabled = 0x6803000C,
+    kFontName = 0x6803000B,
+    kFontBold = 0x6803000A,
+    kFontItalic = 0x68030009,
+    kFontSize = 0x68030008,
+    kFontStrikethru = 0x68030007,
+    kFontUnderline = 0x68030006,
+    kForeColor = 0x68030005,
+    kHeight = 0x68030004,
+    kWidth = 0x68030003,
+    kTimerOn = 0x68030002,
+    kTimerInterval = 0x68030001,
+    kAnimationStyle = 0x68030000,
+    kAniOn = 0x60030016,
+    kAniOff = 0x60030017,
+};
+
+const QString kWarning =
+    QStringLiteral("注意！ 日本語を選択する場合は日本語のフォントを指定してください");
+
+} // namespace
+
+class TestAniLabel : public QObject {
+    Q_OBJECT
+
+private:
+    TempHome home_;
+    std::unique_ptr<QWidget> host_;
+    QObject* control_ = nullptr;
+
+    void Put(qint32 dispId, const QVariant& value) {
+        const DispatchResult result = PutProperty(*control_, dispId, value);
+        QVERIFY2(result.ok, qUtf8Printable(result.error));
+    }
+    QVariant Get(qint32 dispId) {
+        const DispatchResult result = GetProperty(*control_, dispId);
+        if (!result.ok) {
+            qWarning("%s", qUtf8Printable(result.error));
+        }
+        return result.value;
+    }
+    void Call(qint32 dispId) {
+        const DispatchResult result = InvokeMethod(*control_, dispId);
+        QVERIFY2(result.ok, qUtf8Printable(result.error));
+    }
+    // One tick of Timer1, as its timeout delivers it.
+    void Tick() { QVERIFY(QMetaObject::invokeMethod(control_, "Timer1_Timer")); }
+    QLabel* Label1() const { return control_->findChild<QLabel*>(QStringLiteral("Label1")); }
+    QTimer* Timer1() const { return control_->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QString Caption() const { return Label1()->text(); }
+    double RequestedSize() const { return Label1()->font().pointSizeF(); }
+
+    QStringList CaptionsOfTicks(int count) {
+        QStringList captions;
+        for (int i = 0; i < count; ++i) {
+            Tick();
+            captions << Caption();
+        }
+        return captions;
+    }
+
+private slots:
+    void initTestCase() {
+        QString error;
+        const ComponentLibrary* library = LoadComponentLibrary(kPlimsaLibrary, &error);
+        QVERIFY2(library != nullptr, qUtf8Printable(error));
+        QCOMPARE(library->registerServer(), kResultOk);
+    }
+
+    // Every test gets a fresh control under a host that is not shown, as the customisation
+    // dialog is loaded hidden.
+    void init() {
+        host_ = std::make_unique<QWidget>();
+        host_->resize(400, 100);
+        const Activation made = CreateObject(QStringLiteral("Plimsa.AniLabel"), host_.get());
+        QVERIFY2(made.object != nullptr, qUtf8Printable(made.error));
+        control_ = made.object;
+        QCOMPARE(control_->parent(), host_.get());
+    }
+    void cleanup() {
+        host_.reset();
+        control_ = nullptr;
+    }
+
+    void creationSettings() {
+        auto* widget = qobject_cast<QWidget*>(control_);
+        QVERIFY(widget);
+        // 1755 x 420 twips and the label at 45, 30, 1635 x 330, at 15 twips a pixel.
+        QCOMPARE(widget->size(), QSize(117, 28));
+        QCOMPARE(Label1()->geometry(), QRect(3, 2, 109, 22));
+        QCOMPARE(Caption(), QStringLiteral("AniLabel"));
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
+        QCOMPARE(Get(kTimerInterval), QVariant::fromValue<qint32>(100));
+        QCOMPARE(Get(kAnimationStyle), QVariant::fromValue<qint16>(0));
+        QCOMPARE(Get(kText), QVariant(QString()));
+        QCOMPARE(Get(kFontSize), QVariant::fromValue<float>(0));
+        QCOMPARE(Get(kWidth).toFloat(), 1635.0f);
+        QCOMPARE(Get(kHeight).toFloat(), 330.0f);
+        CaptionsOfTicks(3);
+        QCOMPARE(Caption(), QStringLiteral("AniLabel"));
+    }
+
+    void firstCaptionWrite_data() {
+        QTest::addColumn<qint32>("dispId");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Text") << qint32(kText) << QVariant(QStringLiteral("abc")) << "abc";
+        QTest::newRow("AnimationStyle alone empties it")
+            << qint32(kAnimationStyle) << QVariant(0) << "";
+        QTest::newRow("ForeColor leaves it") << qint32(kForeColor) << QVariant(255) << "AniLabel";
+        QTest::newRow("FontSize leaves it") << qint32(kFontSize) << QVariant(11.0) << "AniLabel";
+    }
+    void firstCaptionWrite() {
+        QFETCH(qint32, dispId);
+        QFETCH(QVariant, value);
+        QFETCH(QString, caption);
+        Put(dispId, value);
+        QCOMPARE(Caption(), caption);
+    }
+
+    void textAnimations_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("marquee left, AB")
+            << "AB" << 3 << QStringList{"B ", "  ", "  ", "  ", " A", "AB", "B ", "  "};
+        QTest::newRow("marquee right, AB")
+            << "AB" << 4 << QStringList{" A", "  ", "  ", "  ", "B ", "AB", " A", "  "};
+        QTest::newRow("typewriter, ABC")
+            << "ABC" << 7 << QStringList{"AB", "ABC", "A", "AB", "ABC", "A"};
+        QTest::newRow("marquee left, empty") << "" << 3 << QStringList{"", "", ""};
+        QTest::newRow("marquee right, empty") << "" << 4 << QStringList{"", "", ""};
+        QTest::newRow("typewriter, empty") << "" << 7 << QStringList{"", "", ""};
+        // k = 3: 日 makes E5 65, a lead byte with its trail, 本 makes 2C 67, two characters.
+        QTest::newRow("marquee left, Japanese")
+            << "日本" << 3 << QStringList{"本 ", "  ", "  ", " 日", "日本"};
+    }
+    void textAnimations() {
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QStringList, captions);
+        Put(kText, text);
+        Put(kAnimationStyle, style);
+        QCOMPARE(Caption(), text);
+        QCOMPARE(CaptionsOfTicks(int(captions.size())), captions);
+        // The counter did not move on an empty text: a real text starts from position 0.
+        if (text.isEmpty()) {
+            Put(kText, QStringLiteral("AB"));
+            const QString afterOne = style == 3 ? "B " : style == 4 ? " A" : "AB";
+            QCOMPARE(CaptionsOfTicks(1), QStringList{afterOne});
+        }
+    }
+
+    // One marquee cycle takes L + k ticks; k comes from the code-page-932 reading of the text.
+    void marqueeCycleLength_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cycle");
+        QTest::newRow("ASCII, k = 2L") << "Hello" << 5 + 10;
+        QTest::newRow("kana, lead byte A2 stands alone") << QString(QChar(0x30A2)) << 1 + 2;
+        QTest::newRow("the customisation warning") << kWarning << 32 + 57;
+    }
+    void marqueeCycleLength() {
+        QFETCH(QString, text);
+        QFETCH(int, cycle);
+        Put(kText, text);
+        Put(kAnimationStyle, 3);
+        int ticks = 0;
+        do {
+            Tick();
+            ++ticks;
+        } while (Caption() != text && ticks < 1000);
+        QCOMPARE(ticks, cycle);
+        QCOMPARE(Caption().size(), text.size());
+    }
+
+    void switchingStylesSharesTheCounter() {
+        Put(kText, QStringLiteral("ABC"));
+        Put(kAnimationStyle, 3);
+        QCOMPARE(CaptionsOfTicks(2), (QStringList{"BC ", "C  "}));
+        Put(kAnimationStyle, 7); // restores the caption, keeps the counter at 2
+        QCOMPARE(Caption(), QStringLiteral("ABC"));
+        QCOMPARE(CaptionsOfTicks(2), (QStringList{"A", "AB"}));
+        // A shorter text wraps a counter beyond its range at the next tick.
+        Put(kText, QStringLiteral("Z"));
+        QCOMPARE(CaptionsOfTicks(2), (QStringList{"Z", "Z"}));
+    }
+
+    // Requested sizes; the label draws whole pixels (11 pt is 11.25 pt at 96 dpi), and where
+    // that rounds back to the stored size the fallback steps in.
+    void growAndShrink_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QList<double>>("requested");
+        const auto f = [](double value) { return double(float(value)); };
+        QTest::newRow("grow from 11")
+            << 5 << 11.0 << QList<double>{f(13.2), f(15.84), 11, f(13.2), f(15.84), 11};
+        QTest::newRow("grow from 2, fallback to 3") << 5 << 2.0 << QList<double>{3, f(2.88), 2, 3};
+        QTest::newRow("shrink from 11") << 6 << 11.0 << QList<double>{f(8.8), f(7.04), 11};
+        QTest::newRow("shrink from 2, fallback to 1") << 6 << 2.0 << QList<double>{1, f(1.28), 2};
+        // The fallback asks for 0 and -1 points: the label keeps the size it has.
+        QTest::newRow("shrink from 1, fallback at or below 0")
+            << 6 << 1.0 << QList<double>{f(0.8), f(0.64), 1};
+    }
+    void growAndShrink() {
+        QFETCH(int, style);
+        QFETCH(double, stored);
+        QFETCH(QList<double>, requested);
+        Put(kFontSize, stored);
+        Put(kAnimationStyle, style);
+        QCOMPARE(RequestedSize(), stored);
+        for (const double size : requested) {
+            Tick();
+            QCOMPARE(RequestedSize(), size);
+            QCOMPARE(Get(kFontSize).toDouble(), stored);
+        }
+        Put(kAnimationStyle, style);
+        QCOMPARE(RequestedSize(), stored);
+    }
+
+    // Never written, the stored size is 0: the grow ticks ask for 0 points and nothing changes.
+    void growWithoutStoredSize() {
+        const double before = RequestedSize();
+        Put(kAnimationStyle, 5);
+        CaptionsOfTicks(3);
+        QCOMPARE(RequestedSize(), before);
+    }
+
+    void randomColourKeepsTheStoredColour() {
+        constexpr quint32 seed = 20240229;
+        QVERIFY(QMetaObject::invokeMethod(control_, "SeedRandomSource", Q_ARG(quint32, seed)));
+        QRandomGenerator expected(seed);
+        Put(kForeColor, 255);
+        Put(kAnimationStyle, 2);
+        for (int i = 0; i < 4; ++i) {
+            Tick();
+            const float r = std::fmin(float(expected.generateDouble()), std::nextafter(1.0f, 0.0f));
+            const auto colour = qint32(RoundHalfEven(double(r) * 16777214.0));
+            QCOMPARE(Get(kForeColor).toInt(), colour);
+            QCOMPARE(Label1()->palette().color(QPalette::WindowText),
+                     QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        }
+        Put(kAnimationStyle, 2);
+        QCOMPARE(Get(kForeColor).toInt(), 255);
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+
+    void styleOutsideTheEnumeration() {
+        Put(kText, QStringLiteral("AB"));
+        Put(kForeColor, 0x00FF00);
+        Put(kAnimationStyle, 3);
+        CaptionsOfTicks(2);
+        Put(kAnimationStyle, 1);
+        Tick();
+        QVERIFY(Label1()->isHidden());
+        Put(kAnimationStyle, 9);
+        QCOMPARE(Caption(), QStringLiteral("AB"));
+        QVERIFY(!Label1()->isHidden());
+        QCOMPARE(CaptionsOfTicks(3), (QStringList{"AB", "AB", "AB"}));
+        QVERIFY(!Label1()->isHidden());
+        QCOMPARE(Get(kAnimationStyle), QVariant::fromValue<qint16>(9));
+    }
+
+    void aniOffWhileBlinkedAway() {
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        Put(kTimerInterval, 5);
+        Put(kText, QStringLiteral("blink"));
+        Put(kAnimationStyle, 1);
+        QTRY_VERIFY(Label1()->isHidden());
+        Call(kAniOff);
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(0));
+        QVERIFY(!Timer1()->isActive());
+        QTest::qWait(40);
+        QVERIFY(Label1()->isHidden());
+        Put(kAnimationStyle, 1);
+        QVERIFY(!Label1()->isHidden());
+        Call(kAniOn);
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
+        QVERIFY(Timer1()->isActive());
+    }
+
+    // A hidden control's timer is stopped, whatever TimerOn says; shown, it picks up where it
+    // stopped.
+    void nothingRunsUnseen() {
+        Put(kTimerInterval, 10);
+        Put(kText, QStringLiteral("AB"));
+        Put(kAnimationStyle, 3);
+        QVERIFY(!Timer1()->isActive());
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
+        QTest::qWait(50);
+        QCOMPARE(Caption(), QStringLiteral("AB"));
+
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        QVERIFY(Timer1()->isActive());
+        QCOMPARE(Timer1()->interval(), 10);
+        QTRY_COMPARE(Caption(), QStringLiteral("  "));
+        host_->hide();
+        QVERIFY(!Timer1()->isActive());
+        const QString stoppedAt = Caption();
+        QTest::qWait(50);
+        QCOMPARE(Caption(), stoppedAt);
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
+
+        // Switched off while hidden, it stays off when shown.
+        Call(kAniOff);
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        QVERIFY(!Timer1()->isActive());
+        Call(kAniOn);
+        QVERIFY(Timer1()->isActive());
+        // An interval of 0 stops the ticks rather than spinning.
+        Put(kTimerInterval, 0);
+        QVERIFY(!Timer1()->isActive());
+        QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
+        Put(kTimerInterval, 10);
+        QVERIFY(Timer1()->isActive());
+        host_->showMinimized();
+        QTRY_VERIFY(!Timer1()->isActive());
+    }
+
+    void clickComesOnlyFromTheLabel() {
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        QSignalSpy clicks(control_, SIGNAL(Click()));
+        auto* widget = qobject_cast<QWidget*>(control_);
+        QTest::mouseClick(Label1(), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(1, 1)); // outside Label1
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(115, 26));
+        QTest::mouseClick(Label1(), Qt::RightButton);
+        QCOMPARE(clicks.count(), 1);
+        Put(kEnabled, 0);
+        QTest::mouseClick(Label1(), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void propertyWrites_data() {
+        QTest::addColumn<qint32>("dispId");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("read");
+        const auto i16 = [](int v) { return QVariant::fromValue<qint16>(qint16(v)); };
+        const auto i32 = [](int v) { return QVariant::fromValue<qint32>(v); };
+        QTest::newRow("Alignment centre") << qint32(kAlignment) << QVariant(2) << i16(2);
+        QTest::newRow("Appearance flat") << qint32(kAppearance) << QVariant(0) << i16(0);
+        QTest::newRow("AutoSize on") << qint32(kAutoSize) << QVariant(-1) << i16(-1);
+        QTest::newRow("BackColor") << qint32(kBackColor) << QVariant(0x123456) << i32(0x123456);
+        QTest::newRow("BackStyle transparent") << qint32(kBackStyle) << QVariant(0) << i16(0);
+        QTest::newRow("BorderStyle single") << qint32(kBorderStyle) << QVariant(1) << i16(1);
+        QTest::newRow("Enabled off") << qint32(kEnabled) << QVariant(0) << i16(0);
+        QTest::newRow("FontBold, any non-zero is true")
+            << qint32(kFontBold) << QVariant(1) << i16(-1);
+        QTest::newRow("FontItalic") << qint32(kFontItalic) << QVariant(-1) << i16(-1);
+        QTest::newRow("FontStrikethru") << qint32(kFontStrikethru) << QVariant(-1) << i16(-1);
+        QTest::newRow("FontUnderline") << qint32(kFontUnderline) << QVariant(-1) << i16(-1);
+        QTest::newRow("ForeColor") << qint32(kForeColor) << QVariant(255) << i32(255);
+        QTest::newRow("Width in twips")
+            << qint32(kWidth) << QVariant(1500.0) << QVariant::fromValue(1500.0f);
+        QTest::newRow("Height in twips")
+            << qint32(kHeight) << QVariant(300.0) << QVariant::fromValue(300.0f);
+        QTest::newRow("TimerInterval") << qint32(kTimerInterval) << QVariant(50) << i32(50);
+        // Values the label cannot take leave it as it was.
+        QTest::newRow("Alignment 5 refused") << qint32(kAlignment) << QVariant(5) << i16(0);
+        QTest::newRow("ForeColor -5 refused") << qint32(kForeColor) << QVariant(-5) << QVariant();
+        QTest::newRow("ForeColor above 24 bits refused")
+            << qint32(kForeColor) << QVariant(0x01000000) << QVariant();
+        QTest::newRow("Width below 0 refused")
+            << qint32(kWidth) << QVariant(-15.0) << QVariant::fromValue(1635.0f);
+        QTest::newRow("TimerInterval below 0 refused")
+            << qint32(kTimerInterval) << QVariant(-1) << i32(100);
+    }
+    void propertyWrites() {
+        QFETCH(qint32, dispId);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, read);
+        const QVariant before = Get(dispId);
+        Put(dispId, value);
+        QCOMPARE(Get(dispId), read.isValid() ? read : before);
+    }
+
+    void fontNameAndAutoSize() {
+        Put(kFontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(Label1()->font().family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(!Get(kFontName).toString().isEmpty());
+        Put(kAutoSize, -1);
+        Put(kText, QStringLiteral("a much longer text than the label was made for"));
+        QCOMPARE(Label1()->size(), Label1()->sizeHint());
+    }
+
+    // What the customisation dialog does when it loads, in its order.
+    void hostSequence() {
+        Put(kForeColor, 255);
+        Put(kAutoSize, true);
+        Put(kFontSize, 11.0);
+        Put(kFontBold, true);
+        Put(kTimerInterval, 50);
+        Put(kText, kWarning);
+        Put(kAnimationStyle, 3);
+        QCOMPARE(Caption(), kWarning);
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(Label1()->font().bold());
+        QCOMPARE(RequestedSize(), 11.0);
+        QCOMPARE(CaptionsOfTicks(1), QStringList{kWarning.mid(1) + ' '});
+        QCOMPARE(Label1()->size(), Label1()->sizeHint());
+    }
+
+    // 40000 characters need a marquee counter beyond 16 bits; it runs, and wraps early.
+    void overlongTextDoesNotOverflow() {
+        const QString text(40000, QLatin1Char('x'));
+        Put(kText, text);
+        Put(kAnimationStyle, 3);
+        QCOMPARE(CaptionsOfTicks(2), (QStringList{text.mid(1) + ' ', text.mid(2) + "  "}));
+        Put(kAnimationStyle, 7);
+        QCOMPARE(CaptionsOfTicks(1), QStringList{text.left(4)});
+    }
+
+    void toolboxPicture() {
+        const QMetaObject* meta = control_->metaObject();
+        const int index = meta->indexOfClassInfo("ToolboxPicture");
+        QVERIFY(index >= 0);
+        const QPixmap picture(QString::fromLatin1(meta->classInfo(index).value()));
+        QCOMPARE(picture.size(), QSize(16, 15));
+    }
+
+    void unknownMembersAreRefused() {
+        QVERIFY(!GetProperty(*control_, 0x68030014).ok);
+        QVERIFY(!InvokeMethod(*control_, QStringLiteral("show")).ok);
+        QVERIFY(!PutProperty(*control_, QStringLiteral("windowTitle"), QStringLiteral("x")).ok);
+    }
+};
+
+QTEST_MAIN(TestAniLabel)
+#include "tst_ani_label.moc"
