@@ -11,6 +11,12 @@
 namespace {
 
 std::optional<QByteArray> ReadWholeFile(const QString& path) {
+    // A pipe or a device would block the start or never end; only a regular file is read.
+    if (!QFileInfo(path).isFile()) {
+        std::fprintf(stderr, "pelnor: %s is not a regular file; using the built-in holidays\n",
+                     qUtf8Printable(path));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "pelnor: cannot open %s (%s); using the built-in holidays\n",

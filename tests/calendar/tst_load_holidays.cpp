@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +47,7 @@ private slots:
         QFile::remove(FilePath());
         QDir().rmdir(FilePath());
     }
+    void cleanup() { init(); }
 
     void noFileGivesTheBuiltinList() {
         HolidayTable table;
@@ -125,14 +127,24 @@ private slots:
     // A holiday file that exists but cannot be read: one line on stderr, and the national
     // holidays rather than a calendar without any.
     void unreadableFileGivesTheBuiltinList_data() {
-        QTest::addColumn<bool>("asDirectory");
-        QTest::newRow("directory in its place") << true;
-        QTest::newRow("file without read permission") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("directory in its place") << "directory" << QByteArray("not a regular file");
+        QTest::newRow("named pipe, which would block the start")
+            << "pipe" << QByteArray("not a regular file");
+        QTest::newRow("link to a device without end")
+            << "device" << QByteArray("not a regular file");
+        QTest::newRow("file without read permission") << "file" << QByteArray("cannot open");
     }
     void unreadableFileGivesTheBuiltinList() {
-        QFETCH(bool, asDirectory);
-        if (asDirectory) {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, said);
+        if (kind == "directory") {
             QVERIFY(QDir().mkdir(FilePath()));
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", FilePath()));
         } else {
             WriteFile("1,1,a\n");
             QVERIFY(QFile::setPermissions(FilePath(), QFileDevice::WriteOwner));
@@ -145,11 +157,11 @@ private slots:
         table.SetHoliday(6, 6, "left over");
         StderrCapture stderrCapture;
         LoadHolidays(table, programDir_.path());
-        const QByteArray said = stderrCapture.Finish();
+        const QByteArray stderrText = stderrCapture.Finish();
         QCOMPARE(ShownHolidays(table), kBuiltinList);
-        QVERIFY2(said.startsWith("pelnor: cannot ") && said.contains("PelnorHD.Dat"),
-                 said.constData());
-        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(stderrText.contains(said) && stderrText.contains("PelnorHD.Dat"),
+                 stderrText.constData());
+        QCOMPARE(stderrText.count('\n'), 1);
     }
 };
 
