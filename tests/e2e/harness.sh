@@ -5,6 +5,7 @@
 
 E2E_PASSED=0
 E2E_FAILED=0
+E2E_SKIPPED=0
 E2E_PIDS=()
 BACKGROUND_COLOR="#203040"
 FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
@@ -24,7 +25,7 @@ check() { # check "description" command...
 }
 
 finish() {
-    printf '%d passed, %d failed\n' "$E2E_PASSED" "$E2E_FAILED"
+    printf '%d passed, %d failed, %d skipped\n' "$E2E_PASSED" "$E2E_FAILED" "$E2E_SKIPPED"
     [ "$E2E_FAILED" -eq 0 ]
 }
 
@@ -110,6 +111,19 @@ window_geometry() {
 window_states() { xprop -id "$1" _NET_WM_STATE; }
 
 screenshot() { import -window root "$1"; }
+
+# rendered_screenshot <png>: waits (up to 20 s) until the month's title shows on the screen and
+# keeps that screenshot.
+TITLE_COLOR="#00FFFF"
+rendered_screenshot() {
+    local deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        screenshot "$1"
+        [ "$(count_color "$1" 1024x700+0+0 "$TITLE_COLOR")" -gt 20 ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
 # count_color <png> <geometry WxH+X+Y> <#RRGGBB>: pixels within 60 of that colour on every
 # channel in the area (text is antialiased, so few pixels carry the exact colour).

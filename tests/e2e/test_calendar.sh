@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real calendar on a real desktop: size and place, no taskbar entry, one instance, position
 # kept across a SIGTERM, and today's date under faketime.
-#   test_calendar.sh <path to Pelnor> <folder for screenshots>
+#   test_calendar.sh <path to Pelnor> <folder for screenshots> [sanitized]
+# A sanitized build cannot take libfaketime in front of its runtime: the faked dates are then
+# skipped (they run in the plain build).
 set -u
 PELNOR=$1
 ARTIFACTS=${2:-.}
+SANITIZED=${3:-}
 mkdir -p "$ARTIFACTS"
 source "$(dirname "$0")/harness.sh"
 
@@ -16,7 +19,7 @@ CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
 
 # --- First start: centred, the designed size, borderless and out of the taskbar.
 start_pelnor || exit 1
-sleep 0.5
+check "the month shows" rendered_screenshot "$ARTIFACTS/calendar.png"
 read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
 check "window is 280 x 198 pixels" test "$w x $h" = "$WINDOW_W x $WINDOW_H"
 check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
@@ -24,7 +27,6 @@ states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
-screenshot "$ARTIFACTS/calendar.png"
 
 # --- A second start ends at once, successfully, without a second window.
 timeout 10 "$PELNOR" >/dev/null 2>&1
@@ -39,7 +41,7 @@ check "Left written" grep -qx 'Left=5580' "$(settings_file)"
 check "Top written" grep -qx 'Top=4275' "$(settings_file)"
 sed -i -e 's/^Left=.*/Left=1500/' -e 's/^Top=.*/Top=3015/' "$(settings_file)"
 start_pelnor || exit 1
-sleep 0.3
+wait_until 5 test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "100 201"
 read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
 check "restart puts the window at the stored place" test "$x $y" = "100 201"
 stop_pelnor INT
@@ -73,10 +75,14 @@ today_cell_shows() { # <screenshot> <yyyy-mm-dd>
 }
 title_print() { convert "$1" -crop "${WINDOW_W}x24+$CENTRE_X+$CENTRE_Y" +repage ppm:- | md5sum; }
 
+if [ -n "$SANITIZED" ]; then
+    E2E_SKIPPED=5
+    finish
+    exit
+fi
 for day in 2024-05-03 2024-05-20 2026-02-28; do
     start_pelnor "$day 12:00:00" || exit 1
-    sleep 0.5
-    screenshot "$ARTIFACTS/$day.png"
+    rendered_screenshot "$ARTIFACTS/$day.png"
     stop_pelnor TERM
     check "today's cell on $day" today_cell_shows "$ARTIFACTS/$day.png" "$day"
 done
