@@ -17,6 +17,10 @@ start_desktop || exit 1
 WINDOW_W=280 WINDOW_H=198
 CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
 
+# The task buttons' part of icewm's taskbar, between the workspace buttons and the tray.
+task_buttons() { convert "$1" -crop 580x24+280+744 +repage ppm:- | md5sum; }
+screenshot "$ARTIFACTS/desktop.png"
+
 # --- First start: centred, the designed size, borderless and out of the taskbar.
 start_pelnor || exit 1
 check "the month shows" rendered_screenshot "$ARTIFACTS/calendar.png"
@@ -25,6 +29,8 @@ check "window is 280 x 198 pixels" test "$w x $h" = "$WINDOW_W x $WINDOW_H"
 check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
 states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
+check "no button in the taskbar" \
+    test "$(task_buttons "$ARTIFACTS/desktop.png")" = "$(task_buttons "$ARTIFACTS/calendar.png")"
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
 
