@@ -7,7 +7,7 @@
 #include "component/dispatch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -44,8 +44,9 @@ Usage CurrentUsage() {
 // Runs the event loop for a while and reports what the process spent meanwhile.
 Usage RunFor(int milliseconds) {
     const Usage before = CurrentUsage();
-    QTimer::singleShot(milliseconds, qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
     const Usage after = CurrentUsage();
     return {after.cpuSeconds - before.cpuSeconds,
             after.voluntarySwitches - before.voluntarySwitches,

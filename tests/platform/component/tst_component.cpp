@@ -269,7 +269,9 @@ private slots:
     // The private temporary folder sits in /tmp, which everybody may write but which is
     // root's and sticky: a library in a folder of our own below it loads.
     void libraryBelowStickyTmpLoads() {
-        QVERIFY(home_.Path().startsWith(QStringLiteral("/tmp/")));
+        if (!home_.Path().startsWith(QStringLiteral("/tmp/"))) {
+            QSKIP("the temporary folder is not below /tmp");
+        }
         const QString registryPath = RegistryForCopy(home_.Path() + QStringLiteral("/private"),
                                                      kOwnerAll, QFileDevice::ReadOwner);
         const Activation made =
