@@ -10,6 +10,7 @@
 namespace {
 
 const QLatin1String kDispIdPrefix("DispId:");
+const QLatin1String kEventDispIdPrefix("EventDispId:");
 
 QString ClassName(const QObject& object) {
     return QLatin1String(object.metaObject()->className());
@@ -24,16 +25,17 @@ struct DeclaredMember {
     QString name;
 };
 
-std::vector<DeclaredMember> DeclaredMembers(const QMetaObject& meta) {
+std::vector<DeclaredMember> DeclaredMembers(const QMetaObject& meta,
+                                            QLatin1String prefix = kDispIdPrefix) {
     std::vector<DeclaredMember> members;
     for (int i = 0; i < meta.classInfoCount(); ++i) {
         const QMetaClassInfo info = meta.classInfo(i);
         const QString key = QString::fromLatin1(info.name());
-        if (!key.startsWith(kDispIdPrefix)) {
+        if (!key.startsWith(prefix)) {
             continue;
         }
         bool ok = false;
-        const quint32 id = key.mid(kDispIdPrefix.size()).toUInt(&ok, 0);
+        const quint32 id = key.mid(prefix.size()).toUInt(&ok, 0);
         if (ok) {
             members.push_back({static_cast<qint32>(id), QString::fromUtf8(info.value())});
         }
@@ -274,4 +276,61 @@ DispatchResult PutProperty(QObject& object, qint32 dispId, const QVariant& value
     QString error;
     const std::optional<QString> name = MemberOfDispId(object, dispId, &error);
     return name ? PutProperty(object, *name, value) : Failure(error);
+}
+
+DispatchResult ConnectEvent(QObject& source, const QString& eventName, QObject& receiver,
+                            const char* slotSignature) {
+    const std::vector<DeclaredMember> events =
+        DeclaredMembers(*source.metaObject(), kEventDispIdPrefix);
+    std::optional<QString> declared;
+    for (const DeclaredMember& event : events) {
+        if (event.name.compare(eventName, Qt::CaseInsensitive) == 0) {
+            declared = event.name;
+        }
+    }
+    if (!declared) {
+        return Failure(QStringLiteral("%1 has no event \"%2\"").arg(ClassName(source), eventName));
+    }
+    const QMetaObject* sourceMeta = source.metaObject();
+    std::optional<QMetaMethod> signal;
+    for (int i = 0; i < sourceMeta->methodCount(); ++i) {
+        const QMetaMethod candidate = sourceMeta->method(i);
+        if (candidate.methodType() == QMetaMethod::Signal &&
+            candidate.name() == declared->toLatin1()) {
+            signal = candidate;
+            break;
+        }
+    }
+    if (!signal) {
+        return Failure(QStringLiteral("%1 declares the event %2 but has no such signal")
+                           .arg(ClassName(source), *declared));
+    }
+    const QByteArray normalized = QMetaObject::normalizedSignature(slotSignature);
+    const int slotIndex = receiver.metaObject()->indexOfMethod(normalized.constData());
+    if (slotIndex < 0) {
+        return Failure(QStringLiteral("%1 has no slot %2")
+                           .arg(ClassName(receiver), QString::fromLatin1(normalized)));
+    }
+    const QMetaMethod slot = receiver.metaObject()->method(slotIndex);
+    if (!QMetaObject::checkConnectArgs(*signal, slot)) {
+        return Failure(QStringLiteral("%1 cannot receive %2.%3")
+                           .arg(QString::fromLatin1(normalized), ClassName(source),
+                                QString::fromLatin1(signal->methodSignature())));
+    }
+    if (!QObject::connect(&source, *signal, &receiver, slot)) {
+        return Failure(
+            QStringLiteral("%1.%2 could not be connected").arg(ClassName(source), *declared));
+    }
+    return DispatchResult{true, {}, {}};
+}
+
+DispatchResult ConnectEvent(QObject& source, qint32 eventDispId, QObject& receiver,
+                            const char* slotSignature) {
+    for (const DeclaredMember& event : DeclaredMembers(*source.metaObject(), kEventDispIdPrefix)) {
+        if (event.dispId == eventDispId) {
+            return ConnectEvent(source, event.name, receiver, slotSignature);
+        }
+    }
+    return Failure(QStringLiteral("%1 has no event with dispatch id %2")
+                       .arg(ClassName(source), HexId(eventDispId)));
 }

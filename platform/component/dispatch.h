@@ -6,7 +6,8 @@
 //     Q_CLASSINFO("DispId:0x68030000", "AnimationStyle")
 // and then only those members are reachable (names match regardless of case). A class that
 // declares no dispatch ids offers every method and property of its own and of its bases
-// below QObject, by name only.
+// below QObject, by name only. Its events are signals, declared the same way:
+//     Q_CLASSINFO("EventDispId:0x00000001", "Click")
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -37,3 +38,11 @@ DispatchResult GetProperty(const QObject& object, qint32 dispId);
 // Writes a property after converting value to the property's type.
 DispatchResult PutProperty(QObject& object, const QString& name, const QVariant& value);
 DispatchResult PutProperty(QObject& object, qint32 dispId, const QVariant& value);
+
+// Connects an event of source, by the name or the event dispatch id its class declares, to a
+// slot of the receiver given by its signature, e.g. "AniLabel1_Click()". The slot may take
+// fewer arguments than the event carries, never other ones.
+DispatchResult ConnectEvent(QObject& source, const QString& eventName, QObject& receiver,
+                            const char* slotSignature);
+DispatchResult ConnectEvent(QObject& source, qint32 eventDispId, QObject& receiver,
+                            const char* slotSignature);

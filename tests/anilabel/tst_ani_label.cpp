@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +49,17 @@ const QString kWarning =
     QStringLiteral("注意！ 日本語を選択する場合は日本語のフォントを指定してください");
 
 } // namespace
+
+// A host form's handler for the control's Click event.
+class ClickHost : public QObject {
+    Q_OBJECT
+
+public:
+    int clicks = 0;
+
+public slots:
+    void AniLabel1_Click() { ++clicks; }
+};
 
 class TestAniLabel : public QObject {
     Q_OBJECT
@@ -353,17 +363,23 @@ private slots:
     void clickComesOnlyFromTheLabel() {
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
-        QSignalSpy clicks(control_, SIGNAL(Click()));
+        ClickHost handler;
+        const DispatchResult connected = ConnectEvent(*control_, 1, handler, "AniLabel1_Click()");
+        QVERIFY2(connected.ok, qUtf8Printable(connected.error));
         auto* widget = qobject_cast<QWidget*>(control_);
         QTest::mouseClick(Label1(), Qt::LeftButton);
-        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(handler.clicks, 1);
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(1, 1)); // outside Label1
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(115, 26));
         QTest::mouseClick(Label1(), Qt::RightButton);
-        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(handler.clicks, 1);
+        // Pressed on the label but released outside it is no click.
+        QTest::mousePress(Label1(), Qt::LeftButton);
+        QTest::mouseRelease(Label1(), Qt::LeftButton, {}, QPoint(-2, -2));
+        QCOMPARE(handler.clicks, 1);
         Put(kEnabled, 0);
         QTest::mouseClick(Label1(), Qt::LeftButton);
-        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(handler.clicks, 1);
     }
 
     void propertyWrites_data() {

@@ -18,6 +18,7 @@ class ProbeComponent : public QObject {
     Q_CLASSINFO("DispId:0x60030010", "Add")
     Q_CLASSINFO("DispId:0x60030011", "Append")
     Q_CLASSINFO("DispId:0x60030012", "Reset")
+    Q_CLASSINFO("EventDispId:0x00000001", "Counted")
     Q_PROPERTY(int Count READ count WRITE setCount)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(QString Version READ version)
@@ -26,7 +27,10 @@ public:
     explicit ProbeComponent(QObject* parent = nullptr) : QObject(parent) {}
 
     int count() const { return count_; }
-    void setCount(int count) { count_ = count; }
+    void setCount(int count) {
+        count_ = count;
+        emit Counted(count_, caption_);
+    }
     QString caption() const { return caption_; }
     void setCaption(const QString& caption) { caption_ = caption; }
     QString version() const { return QStringLiteral("1.0"); }
@@ -43,6 +47,10 @@ public:
     }
     // Callable through Qt, but not part of the dispatch interface.
     Q_INVOKABLE void Hidden() { count_ = -1; }
+
+signals:
+    // Raised whenever Count is written.
+    void Counted(int count, const QString& caption);
 
 private:
     int count_ = 0;

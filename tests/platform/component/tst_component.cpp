@@ -32,6 +32,23 @@ constexpr QFileDevice::Permissions kOwnerAll =
 
 } // namespace
 
+// Receives the probe's events as a host form would, in slots named after the event.
+class EventHost : public QObject {
+    Q_OBJECT
+
+public:
+    int calls = 0;
+    int lastCount = -1;
+
+public slots:
+    void Probe_Counted(int count) {
+        ++calls;
+        lastCount = count;
+    }
+    void Probe_Ping() { ++calls; }
+    void Probe_Wrong(const QString& text) { calls += int(text.size()); }
+};
+
 class TestComponent : public QObject {
     Q_OBJECT
 
@@ -160,6 +177,46 @@ private slots:
         QCOMPARE(GetProperty(*probe, QStringLiteral("Version")).value, QVariant("1.0"));
         QCOMPARE(DispIdOfName(*probe, QStringLiteral("APPEND")), 0x60030011);
         QCOMPARE(NameOfDispId(*probe, 0x60030011), QStringLiteral("Append"));
+    }
+
+    void events_data() {
+        QTest::addColumn<QString>("eventName");
+        QTest::addColumn<qint32>("eventDispId");
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("errorPart");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("by name, slot taking the first argument")
+            << "counted" << 0 << QByteArray("Probe_Counted(int)") << "" << 1;
+        QTest::newRow("by dispatch id, slot taking none")
+            << "" << 1 << QByteArray("Probe_Ping()") << "" << 1;
+        QTest::newRow("unknown event")
+            << "Clicked" << 0 << QByteArray("Probe_Ping()") << "no event \"Clicked\"" << 0;
+        QTest::newRow("unknown event id")
+            << "" << 9 << QByteArray("Probe_Ping()") << "no event with dispatch id 0x00000009" << 0;
+        QTest::newRow("no such slot")
+            << "Counted" << 0 << QByteArray("Probe_Gone()") << "has no slot" << 0;
+        QTest::newRow("slot of other arguments")
+            << "Counted" << 0 << QByteArray("Probe_Wrong(QString)") << "cannot receive" << 0;
+    }
+    void events() {
+        QFETCH(QString, eventName);
+        QFETCH(qint32, eventDispId);
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, errorPart);
+        QFETCH(int, calls);
+        std::unique_ptr<QObject> probe = NewProbe();
+        QVERIFY(probe);
+        EventHost host;
+        const DispatchResult connected =
+            eventName.isEmpty() ? ConnectEvent(*probe, eventDispId, host, slot.constData())
+                                : ConnectEvent(*probe, eventName, host, slot.constData());
+        QCOMPARE(connected.ok, errorPart.isEmpty());
+        QVERIFY2(connected.error.contains(errorPart), qUtf8Printable(connected.error));
+        QVERIFY(PutProperty(*probe, QStringLiteral("Count"), 42).ok);
+        QCOMPARE(host.calls, calls);
+        if (slot == "Probe_Counted(int)") {
+            QCOMPARE(host.lastCount, 42);
+        }
     }
 
     void byReferenceArgumentsComeBack() {
