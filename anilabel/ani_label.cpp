@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -31,11 +32,6 @@ constexpr qint16 kFalse = 0;
 
 qint16 FromBool(bool value) {
     return value ? kTrue : kFalse;
-}
-
-void Refuse(const char* property, const QString& value) {
-    std::fprintf(stderr, "plimsa: AniLabel.%s cannot be %s; left as it was\n", property,
-                 qUtf8Printable(value));
 }
 
 // Alignment values 0, 1, 2: left, right, centre; the text sits at the top as it always has.
@@ -377,8 +373,17 @@ void AniLabel::Label1_Click() {
     emit Click();
 }
 
-// ---- the animation
-// -------------------------------------------------------------------------------
+void AniLabel::Refuse(const char* property, const QString& value) {
+    writeError_ = QStringLiteral("AniLabel.%1 cannot be %2; left as it was")
+                      .arg(QLatin1String(property), value);
+    std::fprintf(stderr, "plimsa: %s\n", qUtf8Printable(writeError_));
+}
+
+QString AniLabel::TakeWriteError() {
+    return std::exchange(writeError_, QString());
+}
+
+// ---- the animation ---------------------------------------------------------------------------
 
 qint16 AniLabel::AnimationStyle() const {
     return iAnimationStyle;
@@ -441,8 +446,7 @@ qsizetype AniLabel::GapLength() {
     return gapLength_;
 }
 
-// ---- Label1 helpers
-// ------------------------------------------------------------------------------
+// ---- Label1 helpers ---------------------------------------------------------------------------
 
 void AniLabel::SetCaption(const QString& caption) {
     Label1->setText(caption);

@@ -74,7 +74,8 @@ public:
 
     // Booleans cross the interface as 16-bit True = -1, False = 0; any non-zero value written
     // counts as True. A value the label cannot take (an unknown alignment, a negative size, a
-    // number that is no colour) leaves everything as it was and says so on stderr.
+    // number that is no colour) leaves everything as it was, says so on stderr and comes back
+    // to the host as the write's error.
     qint16 Alignment() const;
     void SetAlignment(qint16 iAli);
     qint16 Appearance() const;
@@ -119,6 +120,10 @@ public:
     Q_INVOKABLE void AniOn();
     Q_INVOKABLE void AniOff();
 
+    // Why the last property write was refused, or an empty text; forgets it. The component
+    // layer asks after each write, so a refusal comes back to the host from that write.
+    Q_INVOKABLE QString TakeWriteError();
+
     // Makes the random colours a repeatable sequence (for tests and demonstrations); outside
     // the dispatch interface.
     Q_INVOKABLE void SeedRandomSource(quint32 seed);
@@ -145,6 +150,7 @@ private:
     bool SeenOnScreen() const;
     void WatchWindow();
 
+    void Refuse(const char* property, const QString& value);
     void SetCaption(const QString& caption);
     void SetLabelColor(const QColor& color);
     void SetLabelFont(const QFont& font);
@@ -182,6 +188,7 @@ private:
 
     qsizetype gapLength_ = -1; // k for stText, worked out at the first marquee tick
     UniformSource random_;
+    QString writeError_;
     bool label1Pressed_ = false;
     QWidget* watchedWindow_ = nullptr;
 };

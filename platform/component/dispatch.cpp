@@ -269,6 +269,15 @@ DispatchResult PutProperty(QObject& object, const QString& name, const QVariant&
         return Failure(QStringLiteral("%1.%2 refused the value %3")
                            .arg(ClassName(object), *member, value.toString()));
     }
+    const int takeError = meta->indexOfMethod("TakeWriteError()");
+    if (takeError >= 0) {
+        QString refusal;
+        meta->method(takeError).invoke(&object, Qt::DirectConnection,
+                                       Q_RETURN_ARG(QString, refusal));
+        if (!refusal.isEmpty()) {
+            return Failure(refusal);
+        }
+    }
     return DispatchResult{true, {}, {}};
 }
 

@@ -35,7 +35,11 @@ DispatchResult InvokeMethod(QObject& object, qint32 dispId, QVariantList&& args 
 DispatchResult GetProperty(const QObject& object, const QString& name);
 DispatchResult GetProperty(const QObject& object, qint32 dispId);
 
-// Writes a property after converting value to the property's type.
+// Writes a property after converting value to the property's type. A setter cannot return an
+// error through Qt's property system, so a class whose setters may refuse a value offers
+//     Q_INVOKABLE QString TakeWriteError();
+// which hands over (and forgets) why the last write was refused, or an empty text; such a
+// refusal comes back from this call.
 DispatchResult PutProperty(QObject& object, const QString& name, const QVariant& value);
 DispatchResult PutProperty(QObject& object, qint32 dispId, const QVariant& value);
 

@@ -385,6 +385,7 @@ private slots:
     void propertyWrites_data() {
         QTest::addColumn<qint32>("dispId");
         QTest::addColumn<QVariant>("value");
+        // What reads back; none where the write is refused and everything stays as it was.
         QTest::addColumn<QVariant>("read");
         const auto i16 = [](int v) { return QVariant::fromValue<qint16>(qint16(v)); };
         const auto i32 = [](int v) { return QVariant::fromValue<qint32>(v); };
@@ -406,23 +407,29 @@ private slots:
         QTest::newRow("Height in twips")
             << qint32(kHeight) << QVariant(300.0) << QVariant::fromValue(300.0f);
         QTest::newRow("TimerInterval") << qint32(kTimerInterval) << QVariant(50) << i32(50);
-        // Values the label cannot take leave it as it was.
-        QTest::newRow("Alignment 5 refused") << qint32(kAlignment) << QVariant(5) << i16(0);
+        QTest::newRow("Alignment 5 refused") << qint32(kAlignment) << QVariant(5) << QVariant();
         QTest::newRow("ForeColor -5 refused") << qint32(kForeColor) << QVariant(-5) << QVariant();
         QTest::newRow("ForeColor above 24 bits refused")
             << qint32(kForeColor) << QVariant(0x01000000) << QVariant();
-        QTest::newRow("Width below 0 refused")
-            << qint32(kWidth) << QVariant(-15.0) << QVariant::fromValue(1635.0f);
+        QTest::newRow("Width below 0 refused") << qint32(kWidth) << QVariant(-15.0) << QVariant();
         QTest::newRow("TimerInterval below 0 refused")
-            << qint32(kTimerInterval) << QVariant(-1) << i32(100);
+            << qint32(kTimerInterval) << QVariant(-1) << QVariant();
     }
     void propertyWrites() {
         QFETCH(qint32, dispId);
         QFETCH(QVariant, value);
         QFETCH(QVariant, read);
         const QVariant before = Get(dispId);
-        Put(dispId, value);
+        const DispatchResult written = PutProperty(*control_, dispId, value);
+        const bool refused = !read.isValid();
+        QCOMPARE(written.ok, !refused);
+        if (refused) {
+            QVERIFY2(written.error.contains(QStringLiteral("cannot be")),
+                     qUtf8Printable(written.error));
+        }
         QCOMPARE(Get(dispId), read.isValid() ? read : before);
+        // A refusal is handed over once: the next write succeeds.
+        QVERIFY(PutProperty(*control_, kTimerInterval, 100).ok);
     }
 
     void fontNameAndAutoSize() {
