@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -474,6 +475,22 @@ private slots:
         QVERIFY(index >= 0);
         const QPixmap picture(QString::fromLatin1(meta->classInfo(index).value()));
         QCOMPARE(picture.size(), QSize(16, 15));
+    }
+
+    void noControlWhereNoWidgetCanLive() {
+        QObject plainParent;
+        const Activation underObject =
+            CreateObject(QStringLiteral("Plimsa.AniLabel"), &plainParent);
+        QVERIFY(underObject.object == nullptr);
+        QVERIFY2(underObject.error.contains(QStringLiteral("created no object under a QObject")),
+                 qUtf8Printable(underObject.error));
+        Activation onWorker;
+        std::thread worker(
+            [&onWorker] { onWorker = CreateObject(QStringLiteral("Plimsa.AniLabel")); });
+        worker.join();
+        QVERIFY(onWorker.object == nullptr);
+        QVERIFY2(onWorker.error.contains(QStringLiteral("created no object")),
+                 qUtf8Printable(onWorker.error));
     }
 
     void unknownMembersAreRefused() {
