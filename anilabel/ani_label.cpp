@@ -49,7 +49,6 @@ AniLabel::AniLabel(QWidget* parent) : QWidget(parent) {
            TwipsToPixels(kControlHeight, twipsPerPixelY_));
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(
         TwipsToPixels(kLabelLeft, twipsPerPixelX_), TwipsToPixels(kLabelTop, twipsPerPixelY_),
@@ -84,6 +83,7 @@ void AniLabel::SetAlignment(qint16 iAli) {
         return;
     }
     Label1->setAlignment(kAlignments[iAli] | Qt::AlignTop);
+    Label1->ForgetLayouts();
 }
 
 qint16 AniLabel::Appearance() const {

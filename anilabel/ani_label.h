@@ -2,9 +2,9 @@
 // AniLabel: a label that animates itself on a timer (blink, random colour, marquee left or
 // right, growing or shrinking font, typewriter). A composite of the inner label Label1 and
 // the inner timer Timer1; hosts reach it through its dispatch interface.
+#include "caption_label.h"
 #include "uniform_source.h"
 
-#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -163,7 +163,7 @@ private:
     void ApplyBackground();
     qsizetype GapLength();
 
-    QLabel* Label1 = new QLabel(this);
+    CaptionLabel* Label1 = new CaptionLabel(this);
     QTimer* Timer1 = new QTimer(this);
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
