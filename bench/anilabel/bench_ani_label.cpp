@@ -1,13 +1,15 @@
 // Prints what one AniLabel costs: the CPU it takes over a run of the customisation dialog's
 // warning (left marquee, 50 ms), the cost of one tick, and the wake-ups of the same control
 // loaded but hidden. Usage: bench_ani_label [seconds]   (default 30; needs libPlimsa.so beside
-// it; headless runs use QT_QPA_PLATFORM=offscreen).
+// it; headless runs use QT_QPA_PLATFORM=offscreen). For scale it ends with the cost of a plain
+// QLabel animated at the same rate.
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/dispatch.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -163,5 +165,27 @@ int main(int argc, char* argv[]) {
     std::printf("one tick, back to back: %.2f us; with its paint: %.2f us (medians)\n", tick,
                 tickAndPaint);
     std::printf("one tick with its paint, 50 ms apart: %.1f us CPU (median of 101)\n", spaced[50]);
+
+    // For scale: the least a 20 Hz label animation costs on this machine, a plain QLabel whose
+    // text turns by one character every 50 ms.
+    host.hide();
+    QLabel reference;
+    reference.setTextFormat(Qt::PlainText);
+    QString turning =
+        QStringLiteral("注意！ 日本語を選択する場合は日本語のフォントを指定してください");
+    reference.setText(turning);
+    reference.show();
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&reference, &turning] {
+        turning = turning.mid(1) + turning.front();
+        reference.setText(turning);
+    });
+    turn.start(50);
+    RunFor(1000);
+    const int referenceSeconds = std::min(seconds, 10);
+    const Usage plain = RunFor(referenceSeconds * 1000);
+    std::printf(
+        "reference, plain QLabel turning its text at 50 ms, %d s: CPU %.3f %% of one core\n",
+        referenceSeconds, 100.0 * plain.cpuSeconds / referenceSeconds);
     return 0;
 }
