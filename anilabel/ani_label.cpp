@@ -22,7 +22,6 @@ constexpr double kLabelLeft = 45;
 constexpr double kLabelTop = 30;
 constexpr double kLabelWidth = 1635;
 constexpr double kLabelHeight = 330;
-constexpr int kIntervalAtCreation = 100;
 
 // Beyond this a font would take the renderer a long while and fill no screen.
 constexpr double kLargestFontPoints = 2048;
@@ -34,7 +33,7 @@ qint16 FromBool(bool value) {
     return value ? kTrue : kFalse;
 }
 
-// Alignment values 0, 1, 2: left, right, centre; the text sits at the top as it always has.
+// Alignment values 0, 1, 2: left, right, centre; the text always sits at the top of the label.
 constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
 
 } // namespace
@@ -60,7 +59,7 @@ AniLabel::AniLabel(QWidget* parent) : QWidget(parent) {
     ApplyFrame();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kIntervalAtCreation);
+    Timer1->setInterval(timerInterval_);
     connect(Timer1, &QTimer::timeout, this, &AniLabel::Timer1_Timer);
     UpdateTimer();
 }

@@ -178,7 +178,7 @@ private:
 
     // Timer1's own state: what TimerOn and TimerInterval read, whether or not it runs.
     bool timerEnabled_ = true;
-    qint32 timerInterval_ = 100;
+    qint32 timerInterval_ = 100; // milliseconds, as at creation
 
     bool autoSize_ = false;
     bool threeD_ = true;
