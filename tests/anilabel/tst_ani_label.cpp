@@ -4,6 +4,7 @@
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/dispatch.h"
+#include "private_copy.h"
 #include "round_half_even.h"
 #include "temp_home.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString kPlimsaLibrary = QStringLiteral(PLIMSA_LIBRARY_PATH);
+const QString kPlimsaLibrary = PrivateCopyOf(QStringLiteral(PLIMSA_LIBRARY_PATH));
 
 enum DispId : qint32 {
     kAlignment = 0x68030013,

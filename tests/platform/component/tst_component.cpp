@@ -5,6 +5,7 @@
 #include "component/component_registry.h"
 #include "component/dispatch.h"
 #include "component/library_trust.h"
+#include "private_copy.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -21,9 +22,9 @@ constexpr char kProbeClassId[] = "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f11}";
 constexpr char kImpostorClassId[] = "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f12}";
 constexpr char kProbeProgId[] = "PelnorTest.Probe";
 
-const QString kProbeLibrary = QStringLiteral(PROBE_LIBRARY_PATH);
+const QString kProbeLibrary = PrivateCopyOf(QStringLiteral(PROBE_LIBRARY_PATH));
 const QString kRegistrar = QStringLiteral(REGISTRAR_PATH);
-const QString kPlatformLibrary = QStringLiteral(PLATFORM_LIBRARY_PATH);
+const QString kPlainLibrary = PrivateCopyOf(QStringLiteral(PLAIN_LIBRARY_PATH));
 
 constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -365,7 +366,7 @@ private slots:
         QTest::newRow("missing file") << home_.Path() + "/none.so"
                                       << "Apartment"
                                       << "cannot resolve";
-        QTest::newRow("library without entry points") << kPlatformLibrary << "Apartment"
+        QTest::newRow("library without entry points") << kPlainLibrary << "Apartment"
                                                       << "exports no DllRegisterServer";
         QTest::newRow("free threading") << kProbeLibrary << "Free"
                                         << "threading model";
