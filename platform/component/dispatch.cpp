@@ -96,6 +96,28 @@ std::optional<QString> MemberOfDispId(const QObject& object, qint32 dispId, QStr
     return name;
 }
 
+// The property behind a member of the class's interface, on the object's own thread; or why
+// there is none.
+std::optional<QMetaProperty> FindProperty(const QObject& object, const QString& name,
+                                          QString* error) {
+    const std::optional<QString> member = InterfaceName(object, name);
+    if (!member) {
+        *error = QStringLiteral("%1 has no member \"%2\"").arg(ClassName(object), name);
+        return std::nullopt;
+    }
+    if (const std::optional<QString> wrong = WrongThread(object, *member)) {
+        *error = *wrong;
+        return std::nullopt;
+    }
+    const QMetaObject* meta = object.metaObject();
+    const int index = meta->indexOfProperty(member->toLatin1().constData());
+    if (index < 0) {
+        *error = QStringLiteral("%1.%2 is not a property").arg(ClassName(object), *member);
+        return std::nullopt;
+    }
+    return meta->property(index);
+}
+
 } // namespace
 
 std::optional<qint32> DispIdOfName(const QObject& object, const QString& name) {
@@ -213,25 +235,19 @@ DispatchResult InvokeMethod(QObject& object, qint32 dispId, QVariantList&& args)
 }
 
 DispatchResult GetProperty(const QObject& object, const QString& name) {
-    const std::optional<QString> member = InterfaceName(object, name);
-    if (!member) {
-        return Failure(QStringLiteral("%1 has no member \"%2\"").arg(ClassName(object), name));
+    QString error;
+    const std::optional<QMetaProperty> property = FindProperty(object, name, &error);
+    if (!property) {
+        return Failure(error);
     }
-    if (const std::optional<QString> wrong = WrongThread(object, *member)) {
-        return Failure(*wrong);
+    if (!property->isReadable()) {
+        return Failure(
+            QStringLiteral("%1.%2 cannot be read").arg(ClassName(object), property->name()));
     }
-    const QMetaObject* meta = object.metaObject();
-    const int index = meta->indexOfProperty(member->toLatin1().constData());
-    if (index < 0) {
-        return Failure(QStringLiteral("%1.%2 is not a property").arg(ClassName(object), *member));
-    }
-    const QMetaProperty property = meta->property(index);
-    if (!property.isReadable()) {
-        return Failure(QStringLiteral("%1.%2 cannot be read").arg(ClassName(object), *member));
-    }
-    QVariant value = property.read(&object);
+    QVariant value = property->read(&object);
     if (!value.isValid()) {
-        return Failure(QStringLiteral("%1.%2 gave no value").arg(ClassName(object), *member));
+        return Failure(
+            QStringLiteral("%1.%2 gave no value").arg(ClassName(object), property->name()));
     }
     return DispatchResult{true, std::move(value), {}};
 }
@@ -243,31 +259,25 @@ DispatchResult GetProperty(const QObject& object, qint32 dispId) {
 }
 
 DispatchResult PutProperty(QObject& object, const QString& name, const QVariant& value) {
-    const std::optional<QString> member = InterfaceName(object, name);
-    if (!member) {
-        return Failure(QStringLiteral("%1 has no member \"%2\"").arg(ClassName(object), name));
-    }
-    if (const std::optional<QString> wrong = WrongThread(object, *member)) {
-        return Failure(*wrong);
+    QString error;
+    const std::optional<QMetaProperty> property = FindProperty(object, name, &error);
+    if (!property) {
+        return Failure(error);
     }
     const QMetaObject* meta = object.metaObject();
-    const int index = meta->indexOfProperty(member->toLatin1().constData());
-    if (index < 0) {
-        return Failure(QStringLiteral("%1.%2 is not a property").arg(ClassName(object), *member));
-    }
-    const QMetaProperty property = meta->property(index);
-    if (!property.isWritable()) {
-        return Failure(QStringLiteral("%1.%2 is read-only").arg(ClassName(object), *member));
+    const QString member = QLatin1String(property->name());
+    if (!property->isWritable()) {
+        return Failure(QStringLiteral("%1.%2 is read-only").arg(ClassName(object), member));
     }
     QVariant converted = value;
-    if (converted.metaType() != property.metaType() && !converted.convert(property.metaType())) {
+    if (converted.metaType() != property->metaType() && !converted.convert(property->metaType())) {
         return Failure(QStringLiteral("%1.%2: the value %3 cannot become %4")
-                           .arg(ClassName(object), *member, value.toString(),
-                                QLatin1String(property.typeName())));
+                           .arg(ClassName(object), member, value.toString(),
+                                QLatin1String(property->typeName())));
     }
-    if (!property.write(&object, converted)) {
+    if (!property->write(&object, converted)) {
         return Failure(QStringLiteral("%1.%2 refused the value %3")
-                           .arg(ClassName(object), *member, value.toString()));
+                           .arg(ClassName(object), member, value.toString()));
     }
     const int takeError = meta->indexOfMethod("TakeWriteError()");
     if (takeError >= 0) {
