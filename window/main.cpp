@@ -1,4 +1,5 @@
 // The calendar program's entry: one instance per user, then the main window.
+#include "calendar_settings.h"
 #include "clock.h"
 #include "desktop_window.h"
 #include "instance_lock.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
 
     SystemClock clock;
     PelnorMod mod(clock, QCoreApplication::applicationDirPath());
-    SettingsStore store(QStringLiteral("PelnorVantu"));
+    SettingsStore store(QString::fromLatin1(kSettingsApplication));
     PelnorMain pelnorMain(mod, store, PrimaryScreenMetrics());
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pelnorMain, &PelnorMain::Form_Unload);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
