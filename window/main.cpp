@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!DisplayNamed()) {
-        std::fputs("Pelnor: no display to show the calendar on (DISPLAY is not set)\n", stderr);
+        std::fputs("pelnor: no display to show the calendar on (DISPLAY is not set)\n", stderr);
         return 1;
     }
 
-    std::optional<DisplayFailureGuard> displayGuard(std::in_place, "Pelnor");
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place, "pelnor");
     QApplication app(argc, argv);
     displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));

@@ -126,7 +126,7 @@ void PelnorMain::LoadSettings() {
         }
         const std::optional<float> value = ParsePositionText(*text);
         if (!value) {
-            std::fprintf(stderr, "Pelnor: the stored %s \"%s\" is not a number; centring\n",
+            std::fprintf(stderr, "pelnor: the stored %s \"%s\" is not a number; centring\n",
                          qUtf8Printable(key), qUtf8Printable(*text));
             return fallback;
         }
