@@ -63,6 +63,19 @@ start_desktop() {
     E2E_PIDS+=($!)
     wait_until 20 wm_running || { log "the window manager did not start"; return 1; }
     xsetroot -solid "$BACKGROUND_COLOR"
+    wait_until 20 desktop_settled || { log "the taskbar did not appear"; return 1; }
+}
+
+# The taskbar is drawn and the screen no longer changes between two looks (the clock aside).
+desktop_settled() {
+    import -window root -crop 1024x768+0+0 "$E2E_ROOT/settle.png" 2>/dev/null || return 1
+    local strip
+    strip=$(convert "$E2E_ROOT/settle.png" -crop 900x768+0+0 +repage ppm:- | md5sum)
+    [ "$(count_color "$E2E_ROOT/settle.png" 580x24+280+744 "$BACKGROUND_COLOR")" -eq 0 ] &&
+        [ "$strip" = "${E2E_LAST_LOOK:-}" ]
+    local settled=$?
+    E2E_LAST_LOOK=$strip
+    return $settled
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
