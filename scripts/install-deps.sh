@@ -10,7 +10,7 @@ packages=(
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
     # sanitizers and fuzzing (clang with its runtime)
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick
 )

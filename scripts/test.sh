@@ -10,6 +10,10 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 
+echo "== formatting"
+find platform calendar window customize anilabel trayicon tests bench fuzz \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+
 echo "== build and test (gcc, warnings as errors)"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELNOR_WERROR=ON
 cmake --build "$root/build-test" -j"$jobs"
