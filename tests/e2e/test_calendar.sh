@@ -56,8 +56,14 @@ check "position kept after SIGINT" grep -qx 'Left=1500' "$(settings_file)"
 
 # --- The end of the session (SIGHUP) after the window was moved: its new place is written.
 start_pelnor || exit 1
-xdotool windowmove "$PELNOR_WINDOW" 50 60
-wait_until 5 test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "50 60"
+rendered_screenshot "$ARTIFACTS/before-move.png" # loaded and idle: no geometry of its own pending
+moved_to_50_60() {
+    xdotool windowmove "$PELNOR_WINDOW" 50 60
+    sleep 0.2
+    test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "50 60"
+}
+check "window moved to (50, 60)" wait_until 10 moved_to_50_60
+sleep 1 # the program sees the move before the signal
 stop_pelnor HUP
 check "SIGHUP ends the program normally" test "$PELNOR_STATUS" -eq 0
 check "moved place written" grep -qx 'Left=750' "$(settings_file)"
