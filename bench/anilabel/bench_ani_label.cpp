@@ -6,6 +6,7 @@
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/dispatch.h"
+#include "median_microseconds.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Usage {
     double cpuSeconds = 0;
@@ -53,25 +52,6 @@ Usage RunFor(int milliseconds) {
     return {after.cpuSeconds - before.cpuSeconds,
             after.voluntarySwitches - before.voluntarySwitches,
             after.involuntarySwitches - before.involuntarySwitches};
-}
-
-// Median over samples of the mean time of one call, in microseconds.
-template <typename Call> double MedianMicroseconds(int samples, int callsPerSample, Call call) {
-    std::vector<double> means;
-    for (int i = 0; i < callsPerSample; ++i) {
-        call();
-    }
-    for (int sample = 0; sample < samples; ++sample) {
-        const auto start = Clock::now();
-        for (int i = 0; i < callsPerSample; ++i) {
-            call();
-        }
-        const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
-        means.push_back(elapsed.count() / callsPerSample);
-    }
-    std::nth_element(means.begin(), means.begin() + static_cast<long>(means.size() / 2),
-                     means.end());
-    return means[means.size() / 2];
 }
 
 bool SetUp(QObject& control) {

@@ -1,6 +1,7 @@
 // Prints the median time of the calendar model's hot steps: one month's grid, and a holiday
 // load from the built-in list and from a 1,000-record file.
 #include "load_holidays.h"
+#include "median_microseconds.h"
 #include "month_grid.h"
 
 #include <QByteArray>
@@ -10,32 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Median over samples of the mean time of one call within a sample, in microseconds.
-double MedianMicroseconds(int samples, int callsPerSample, const std::function<void()>& call) {
-    std::vector<double> means;
-    means.reserve(static_cast<size_t>(samples));
-    for (int i = 0; i < callsPerSample; ++i) {
-        call(); // warm caches and one-time set-up
-    }
-    for (int sample = 0; sample < samples; ++sample) {
-        const auto start = Clock::now();
-        for (int i = 0; i < callsPerSample; ++i) {
-            call();
-        }
-        const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
-        means.push_back(elapsed.count() / callsPerSample);
-    }
-    std::nth_element(means.begin(), means.begin() + static_cast<long>(means.size() / 2),
-                     means.end());
-    return means[means.size() / 2];
-}
 
 void Report(const char* what, double microseconds, double targetMicroseconds) {
     std::printf("%-48s %10.3f us   (target < %.0f us)\n", what, microseconds, targetMicroseconds);
