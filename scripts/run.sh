@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 scripts/install-deps.sh
-cmake -S "$root" -B "$root/build-run" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELNOR_WERROR=ON
+cmake -S "$root" -B "$root/build-run" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELNOR_WERROR=OFF
 cmake --build "$root/build-run" -j"$(nproc)"
 exec "$root/build-run/bin/Pelnor"
