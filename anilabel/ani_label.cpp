@@ -2,6 +2,7 @@
 
 #include "ansi_character_count.h"
 #include "bgr_color.h"
+#include "plimsa_log.h"
 #include "round_half_even.h"
 #include "screen_metrics.h"
 #include "tick_rules.h"
@@ -10,7 +11,6 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -375,7 +375,7 @@ void AniLabel::Label1_Click() {
 void AniLabel::Refuse(const char* property, const QString& value) {
     writeError_ = QStringLiteral("AniLabel.%1 cannot be %2; left as it was")
                       .arg(QLatin1String(property), value);
-    std::fprintf(stderr, "plimsa: %s\n", qUtf8Printable(writeError_));
+    qCWarning(lcPlimsa, "%s", qUtf8Printable(writeError_));
 }
 
 QString AniLabel::TakeWriteError() {

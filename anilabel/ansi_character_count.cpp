@@ -1,7 +1,8 @@
 #include "ansi_character_count.h"
 
+#include "plimsa_log.h"
+
 #include <array>
-#include <cstdio>
 #include <unicode/ucnv.h>
 
 namespace {
@@ -18,7 +19,7 @@ qsizetype Cp932CharacterCount(QStringView text) {
     if (U_FAILURE(status)) {
         // Without ICU's table every character is taken as two single-byte ones, which is exact
         // for ASCII text.
-        std::fprintf(stderr, "plimsa: no windows-31j converter (%s)\n", u_errorName(status));
+        qCWarning(lcPlimsa, "no windows-31j converter (%s)", u_errorName(status));
         return 2 * text.size();
     }
     qsizetype produced = 0;

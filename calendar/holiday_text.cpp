@@ -1,7 +1,8 @@
 #include "holiday_text.h"
 
+#include "calendar_log.h"
+
 #include <QStringDecoder>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -20,8 +21,7 @@ QString DecodeCodePage932(QByteArrayView bytes) {
     // page 932 with the NEC and IBM extensions that Japanese Windows writes.
     QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) {
-        std::fprintf(stderr, "pelnor: no Shift_JIS converter available; holiday file read as "
-                             "Latin-1\n");
+        qCWarning(lcCalendar, "no Shift_JIS converter available; holiday file read as Latin-1");
         return QString::fromLatin1(bytes);
     }
     return decoder.decode(bytes);

@@ -1,11 +1,11 @@
 #include "load_holidays.h"
 
 #include "builtin_holidays.h"
+#include "calendar_log.h"
 #include "holiday_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -13,20 +13,20 @@ namespace {
 std::optional<QByteArray> ReadWholeFile(const QString& path) {
     // A pipe or a device would block the start or never end; only a regular file is read.
     if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelnor: %s is not a regular file; using the built-in holidays\n",
-                     qUtf8Printable(path));
+        qCWarning(lcCalendar, "%s is not a regular file; using the built-in holidays",
+                  qUtf8Printable(path));
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "pelnor: cannot open %s (%s); using the built-in holidays\n",
-                     qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qCWarning(lcCalendar, "cannot open %s (%s); using the built-in holidays",
+                  qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        std::fprintf(stderr, "pelnor: cannot read %s (%s); using the built-in holidays\n",
-                     qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qCWarning(lcCalendar, "cannot read %s (%s); using the built-in holidays",
+                  qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return std::nullopt;
     }
     return bytes;
@@ -34,14 +34,13 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
 
 void ReportSkipped(const QString& path, const HolidayFileContent& content) {
     if (content.skippedOutsideTable > 0) {
-        std::fprintf(stderr,
-                     "pelnor: %s: %d record(s) with a month outside 0-12 or a day outside 0-31 "
-                     "skipped\n",
-                     qUtf8Printable(path), content.skippedOutsideTable);
+        qCWarning(lcCalendar,
+                  "%s: %d record(s) with a month outside 0-12 or a day outside 0-31 skipped",
+                  qUtf8Printable(path), content.skippedOutsideTable);
     }
     if (content.itemsLeftOver > 0) {
-        std::fprintf(stderr, "pelnor: %s: ends inside a record; its %d item(s) skipped\n",
-                     qUtf8Printable(path), content.itemsLeftOver);
+        qCWarning(lcCalendar, "%s: ends inside a record; its %d item(s) skipped",
+                  qUtf8Printable(path), content.itemsLeftOver);
     }
 }
 

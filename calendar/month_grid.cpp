@@ -23,9 +23,10 @@ const QString& DayCaption(int day) {
     return captions[static_cast<size_t>(day)];
 }
 
-// Headers in the date services' weekday patterns, built once; any week will do, and 2 January
-// 2000 is a Sunday.
-const std::array<QString, kColumns>& HeaderCaptions(bool japanese) {
+} // namespace
+
+// Built once; any week will do, and 2 January 2000 is a Sunday.
+const std::array<QString, 7>& WeekdayHeaderCaptions(bool japanese) {
     static const auto build = [](QStringView pattern) {
         std::array<QString, kColumns> texts;
         for (int column = 0; column < kColumns; ++column) {
@@ -37,6 +38,8 @@ const std::array<QString, kColumns>& HeaderCaptions(bool japanese) {
     static const std::array<QString, kColumns> englishCaptions = build(u"ddd");
     return japanese ? japaneseCaptions : englishCaptions;
 }
+
+namespace {
 
 QString TitleText(QDate D, bool japanese) {
     if (japanese) {
@@ -66,7 +69,8 @@ MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& sett
     }
 
     grid.title = {TitleText(D, settings.bJapanese[1]), settings.iColor[1]};
-    const std::array<QString, kColumns>& headerCaptions = HeaderCaptions(settings.bJapanese[2]);
+    const std::array<QString, kColumns>& headerCaptions =
+        WeekdayHeaderCaptions(settings.bJapanese[2]);
     for (size_t column = 0; column < kColumns; ++column) {
         grid.headers[column] = {headerCaptions[column],
                                 ColumnColor(settings, static_cast<int>(column))};

@@ -41,6 +41,10 @@ struct MonthGrid {
     friend bool operator==(const MonthGrid&, const MonthGrid&) = default;
 };
 
+// The weekday headers, Sunday first: one Japanese character each ("日") or three English
+// letters ("Sun").
+const std::array<QString, 7>& WeekdayHeaderCaptions(bool japanese);
+
 // The month of D. With markToday, D is today and its cell is bold in today's colour. A holiday
 // on a Sunday flags the next day of the table as its substitute (nothing after a Sunday the
 // 31st); that is the only change to holidays. An invalid D gives a grid of outside cells.

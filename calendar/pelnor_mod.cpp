@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-PelnorMod::PelnorMod(const Clock& clock, QString programDir)
-    : clock_(clock), programDir_(std::move(programDir)) {}
+PelnorMod::PelnorMod(const Clock& clock, QString programDir, QObject* parent)
+    : QObject(parent), clock_(clock), programDir_(std::move(programDir)) {}
 
 void PelnorMod::LoadHolidays() {
     ::LoadHolidays(holidays, programDir_);
@@ -39,13 +39,11 @@ bool PelnorMod::ShowMonthOffset(qint32 delta) {
     return true;
 }
 
-void PelnorMod::SetApplyMonthGrid(std::function<void(const MonthGrid&)> apply) {
-    applyMonthGrid_ = std::move(apply);
+void PelnorMod::UpdateSettings(const CalendarSettings& changed) {
+    settings = changed;
+    emit SettingsChanged();
 }
 
 void PelnorMod::Render(QDate D, bool markToday) {
-    const MonthGrid grid = ComputeMonthGrid(D, markToday, settings, holidays);
-    if (applyMonthGrid_) {
-        applyMonthGrid_(grid);
-    }
+    emit MonthRendered(ComputeMonthGrid(D, markToday, settings, holidays));
 }

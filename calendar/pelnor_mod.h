@@ -6,12 +6,13 @@
 #include "holiday_table.h"
 #include "month_grid.h"
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
-class PelnorMod {
+class PelnorMod : public QObject {
+    Q_OBJECT
 public:
-    PelnorMod(const Clock& clock, QString programDir);
+    PelnorMod(const Clock& clock, QString programDir, QObject* parent = nullptr);
 
     CalendarSettings settings;
     HolidayTable holidays;
@@ -27,11 +28,17 @@ public:
     // iMonthOffset: calendar months from the current month to the displayed one.
     qint32 MonthOffset() const { return iMonthOffset_; }
 
-    // The window's ApplyMonthGrid; every render hands its grid here.
-    void SetApplyMonthGrid(std::function<void(const MonthGrid&)> apply);
+    // Takes the settings the customisation dialog saved and announces them.
+    void UpdateSettings(const CalendarSettings& changed);
 
     const Clock& clock() const { return clock_; }
     QString ProgramDir() const { return programDir_; }
+
+signals:
+    // Every render of a month, for whoever shows it.
+    void MonthRendered(const MonthGrid& grid);
+    // The settings were replaced by UpdateSettings.
+    void SettingsChanged();
 
 private:
     void Render(QDate D, bool markToday);
@@ -39,5 +46,4 @@ private:
     const Clock& clock_;
     QString programDir_;
     qint32 iMonthOffset_ = 0;
-    std::function<void(const MonthGrid&)> applyMonthGrid_;
 };

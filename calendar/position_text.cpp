@@ -1,4 +1,4 @@
-#include "window_position.h"
+#include "position_text.h"
 
 #include <QLocale>
 #include <charconv>

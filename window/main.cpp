@@ -3,28 +3,30 @@
 #include "clock.h"
 #include "desktop_window.h"
 #include "instance_lock.h"
+#include "message_format.h"
 #include "pelnor_main.h"
 #include "pelnor_mod.h"
 #include "screen_metrics.h"
 #include "settings_store.h"
 #include "termination_signals.h"
+#include "window_log.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <optional>
 
 int main(int argc, char** argv) {
+    UseProgramMessagePrefix("pelnor");
     // Before any window or icon exists: a second start ends here, silently.
     InstanceLock instanceLock(QStringLiteral("pelnor.lock"));
     if (!instanceLock.TryAcquire()) {
         return 0;
     }
     if (!DisplayNamed()) {
-        std::fputs("pelnor: no display to show the calendar on (DISPLAY is not set)\n", stderr);
+        qCWarning(lcWindow, "no display to show the calendar on (DISPLAY is not set)");
         return 1;
     }
 
-    std::optional<DisplayFailureGuard> displayGuard(std::in_place, "pelnor");
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
     displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));

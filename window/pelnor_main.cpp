@@ -4,20 +4,16 @@
 #include "date_text.h"
 #include "desktop_window.h"
 #include "pelnor_mod.h"
+#include "screen_backdrop.h"
 #include "settings_store.h"
-#include "window_position.h"
+#include "stored_setting.h"
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QWindow>
-#include <cstdio>
 
 namespace {
-
-const QString kWindowPos = QStringLiteral("WindowPos");
 
 // Geometry of the design, in twips.
 constexpr double kWindowWidth = 4200;
@@ -32,8 +28,6 @@ constexpr double kTitleTop = 0;
 constexpr double kTitleHeight = 360;
 
 constexpr double kCreationDayPoints = 15.75;
-
-const std::array<QString, 7> kCreationHeaders = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 void SetTextColor(QLabel* label, ColorCode code) {
     const PaletteRgb rgb = PaletteColor(code);
@@ -65,12 +59,13 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
       mod_(mod), store_(store), metrics_(metrics) {
     setWindowTitle(QStringLiteral("Pelnor Main"));
     CreateLabels();
-    mod_.SetApplyMonthGrid([this](const MonthGrid& grid) { ApplyMonthGrid(grid); });
+    connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
 }
 
 void PelnorMain::CreateLabels() {
     label2_ = new QLabel(QStringLiteral("2001 January"), this);
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
+    const QString creationFace = kFontNameKey.defaultValue.toString();
+    QFont titleFont(creationFace);
     titleFont.setPointSizeF(kCreationDayPoints);
     titleFont.setItalic(true);
     label2_->setFont(titleFont);
@@ -82,9 +77,11 @@ void PelnorMain::CreateLabels() {
 
     for (int index = 0; index < kLabelCount; ++index) {
         const bool header = index < 7;
-        auto* label = new QLabel(
-            header ? kCreationHeaders.at(static_cast<size_t>(index)) : QStringLiteral("00"), this);
-        QFont font(QStringLiteral("Comic Sans MS"));
+        auto* label =
+            new QLabel(header ? WeekdayHeaderCaptions(false).at(static_cast<size_t>(index))
+                              : QStringLiteral("00"),
+                       this);
+        QFont font(creationFace);
         font.setPointSizeF(header ? kHeaderPointSize : kCreationDayPoints);
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -117,24 +114,10 @@ void PelnorMain::LayoutGrid() {
 }
 
 void PelnorMain::LoadSettings() {
-    const auto defaultLeft = static_cast<float>((metrics_.widthTwips - kWindowWidth) / 2);
-    const auto defaultTop = static_cast<float>((metrics_.heightTwips - kWindowHeight) / 2);
-    auto storedOrDefault = [this](const QString& key, float fallback) {
-        const std::optional<QString> text = store_.Read(kWindowPos, key);
-        if (!text) {
-            return fallback;
-        }
-        const std::optional<float> value = ParsePositionText(*text);
-        if (!value) {
-            std::fprintf(stderr, "pelnor: the stored %s \"%s\" is not a number; centring\n",
-                         qUtf8Printable(key), qUtf8Printable(*text));
-            return fallback;
-        }
-        return *value;
-    };
-    const float left = storedOrDefault(QStringLiteral("Left"), defaultLeft);
-    const float top = storedOrDefault(QStringLiteral("Top"), defaultTop);
-    MoveToTwips(left, top);
+    const auto centredLeft = static_cast<float>((metrics_.widthTwips - kWindowWidth) / 2);
+    const auto centredTop = static_cast<float>((metrics_.heightTwips - kWindowHeight) / 2);
+    MoveToTwips(ReadStored(store_, kLeftKey).value_or(centredLeft),
+                ReadStored(store_, kTopKey).value_or(centredTop));
     LoadConfigSettings(store_, mod_.settings);
 }
 
@@ -144,22 +127,18 @@ void PelnorMain::RefreshBackdrop() {
     // becomes the window's background: the labels seem drawn on the desktop itself.
     const QRect backdrop(XPixels(leftTwips_), YPixels(topTwips_), XPixels(kWindowWidth),
                          YPixels(kWindowHeight));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPixmap picture =
-            screen->grabWindow(0, backdrop.x(), backdrop.y(), backdrop.width(), backdrop.height());
-        if (!picture.isNull()) {
-            QPalette palette = this->palette();
-            palette.setBrush(QPalette::Window, QBrush(picture));
-            setPalette(palette);
-            setAutoFillBackground(true);
-        }
+    if (const QPixmap picture = CopyScreenArea(backdrop); !picture.isNull()) {
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::Window, QBrush(picture));
+        setPalette(palette);
+        setAutoFillBackground(true);
     }
     // Out of the taskbar and the pager from the window's first appearance on.
     if (!windowHandle()) {
         winId();
         KeepOutOfTaskbarAndPager(windowHandle());
     }
-    lower();
+    SendToBottom(this);
     show();
 }
 
@@ -195,7 +174,7 @@ void PelnorMain::ApplyMonthGrid(const MonthGrid& grid) {
         label->setText(cell.caption);
         SetBold(label, cell.bold);
     }
-    lower();
+    SendToBottom(this);
 }
 
 void PelnorMain::Form_Unload() {
@@ -208,8 +187,8 @@ void PelnorMain::Form_Unload() {
 }
 
 void PelnorMain::WritePosition() {
-    store_.WriteSetting(kWindowPos, QStringLiteral("Top"), PositionText(TopTwips()));
-    store_.WriteSetting(kWindowPos, QStringLiteral("Left"), PositionText(LeftTwips()));
+    WriteStored(store_, kTopKey, TopTwips());
+    WriteStored(store_, kLeftKey, LeftTwips());
 }
 
 float PelnorMain::LeftTwips() const {

@@ -1,8 +1,9 @@
 #include "instance_lock.h"
 
+#include "core_log.h"
+
 #include <QDir>
 #include <QStandardPaths>
-#include <cstdio>
 
 InstanceLock::InstanceLock(const QString& lockName) {
     // Qt makes sure the runtime directory exists and is private to the user (mode 0700).
@@ -23,7 +24,7 @@ bool InstanceLock::TryAcquire() {
         return true;
     }
     if (lock_->error() != QLockFile::LockFailedError) {
-        std::fprintf(stderr, "pelnor: cannot create the instance lock %s\n", qUtf8Printable(path_));
+        qCWarning(lcCore, "cannot create the instance lock %s", qUtf8Printable(path_));
     }
     return false;
 }

@@ -1,12 +1,30 @@
 #include "settings_store.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "core_log.h"
+#include "ini_text.h"
+
+#include <QIODevice>
 #include <QStandardPaths>
-#include <QStringList>
-#include <cstdio>
 
 namespace {
+
+bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
+    map = ParseIniText(device.readAll());
+    return true;
+}
+
+bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    const QByteArray text = IniText(map);
+    return device.write(text) == text.size();
+}
+
+// QSettings still does the locking and the atomic replacement of the file; only the text form
+// is ours, so that hand-edited values come back exactly.
+QSettings::Format ExactIniFormat() {
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), ReadIni, WriteIni);
+    return format;
+}
 
 QString StoreFilePath(const QString& application) {
     const QString configHome =
@@ -17,7 +35,7 @@ QString StoreFilePath(const QString& application) {
 } // namespace
 
 SettingsStore::SettingsStore(const QString& application)
-    : settings_(std::make_unique<QSettings>(StoreFilePath(application), QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(StoreFilePath(application), ExactIniFormat())) {}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -33,12 +51,7 @@ std::optional<QString> SettingsStore::Read(const QString& section, const QString
     if (!settings_->contains(storedKey)) {
         return std::nullopt;
     }
-    const QVariant value = settings_->value(storedKey);
-    // An unquoted text with commas, as a person may type it, comes back as a list.
-    if (value.userType() == QMetaType::QStringList) {
-        return value.toStringList().join(", ");
-    }
-    return value.toString();
+    return settings_->value(storedKey).toString();
 }
 
 QString SettingsStore::ReadSetting(const QString& section, const QString& key,
@@ -50,8 +63,8 @@ bool SettingsStore::WriteSetting(const QString& section, const QString& key, con
     settings_->setValue(StoredKey(section, key), text);
     settings_->sync();
     if (settings_->status() != QSettings::NoError) {
-        std::fprintf(stderr, "pelnor: could not write setting %s/%s to %s\n",
-                     qUtf8Printable(section), qUtf8Printable(key), qUtf8Printable(FilePath()));
+        qCWarning(lcCore, "could not write setting %s/%s to %s", qUtf8Printable(section),
+                  qUtf8Printable(key), qUtf8Printable(FilePath()));
         return false;
     }
     return true;

@@ -1,9 +1,10 @@
 #include "desktop_window.h"
 
+#include "desktop_log.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -55,13 +56,15 @@ bool DisplayNamed() {
 
 namespace {
 
-const char* g_programName = "";
 QtMessageHandler g_previousHandler = nullptr;
 
 void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_programName,
-                     qgetenv("DISPLAY").constData());
+        const QMessageLogContext ours(context.file, context.line, context.function,
+                                      lcDesktop().categoryName());
+        g_previousHandler(QtCriticalMsg, ours,
+                          QStringLiteral("cannot open the display \"%1\"")
+                              .arg(QString::fromLocal8Bit(qgetenv("DISPLAY"))));
         std::_Exit(1);
     }
     // The platform plugin's own account of the failure; the line above says it once.
@@ -69,15 +72,12 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const Q
         type >= QtWarningMsg) {
         return;
     }
-    if (g_previousHandler) {
-        g_previousHandler(type, context, message);
-    }
+    g_previousHandler(type, context, message);
 }
 
 } // namespace
 
-DisplayFailureGuard::DisplayFailureGuard(const char* programName) {
-    g_programName = programName;
+DisplayFailureGuard::DisplayFailureGuard() {
     g_previousHandler = qInstallMessageHandler(OnStartupMessage);
 }
 

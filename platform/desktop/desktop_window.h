@@ -12,11 +12,11 @@ void KeepOutOfTaskbarAndPager(QWindow* window);
 // set. Whether it answers shows when the application connects (see DisplayFailureGuard).
 bool DisplayNamed();
 
-// While it lives, a display that cannot be opened ends the program with one clear line on
-// stderr and exit status 1, in place of the platform plugin's warnings and abort.
+// While it lives, a display that cannot be opened ends the program with one clear logged line
+// and exit status 1, in place of the platform plugin's warnings and abort.
 class DisplayFailureGuard {
 public:
-    explicit DisplayFailureGuard(const char* programName);
+    DisplayFailureGuard();
     ~DisplayFailureGuard();
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;

@@ -1,10 +1,10 @@
 #include "calendar_settings.h"
 #include "settings_store.h"
-#include "stderr_capture.h"
 #include "temp_home.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -35,7 +35,11 @@ class TestCalendarSettings : public QObject {
     QString FilePath() const { return SettingsStore(kSettingsApplication).FilePath(); }
 
 private slots:
-    void init() { QFile::remove(FilePath()); }
+    void init() {
+        // Any logged line a test does not expect fails it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QFile::remove(FilePath());
+    }
 
     void firstRunGivesTheDefaults() {
         const CalendarSettings settings = Loaded();
@@ -110,30 +114,35 @@ private slots:
         QCOMPARE(Loaded().stMemorial, "");
     }
 
-    // A text that does not convert: that key's default, one line on stderr, the rest as read.
+    // A text that does not convert: that key's default, one logged line, the rest as read.
     void unconvertibleTextGivesThatKeysDefault_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        const QString colour = "setting Config/%1 holds \"%2\", not a 16-bit integer; using %3";
+        const QString boolean = "setting Config/%1 holds \"%2\", not True or False; using False";
         QTest::newRow("letters under a colour") << "Color2"
-                                                << "yellow";
+                                                << "yellow" << colour.arg("Color2", "yellow", "14");
         QTest::newRow("empty colour") << "Color2"
-                                      << "";
+                                      << "" << colour.arg("Color2", "", "14");
         QTest::newRow("colour beyond 16 bits") << "Color2"
-                                               << "32768";
-        QTest::newRow("colour below 16 bits") << "MemorialDayColor"
-                                              << "-32769";
-        QTest::newRow("huge colour") << "Color2"
-                                     << "99999999999999999999";
+                                               << "32768" << colour.arg("Color2", "32768", "14");
+        QTest::newRow("colour below 16 bits")
+            << "MemorialDayColor"
+            << "-32769" << colour.arg("MemorialDayColor", "-32769", "13");
+        QTest::newRow("huge colour")
+            << "Color2"
+            << "99999999999999999999" << colour.arg("Color2", "99999999999999999999", "14");
         QTest::newRow("fraction under a colour") << "Color2"
-                                                 << "12.5";
+                                                 << "12.5" << colour.arg("Color2", "12.5", "14");
         QTest::newRow("sign alone") << "Color2"
-                                    << "-";
+                                    << "-" << colour.arg("Color2", "-", "14");
         QTest::newRow("other word under a Boolean") << "JP/ENG1"
-                                                    << "Yes";
+                                                    << "Yes" << boolean.arg("JP/ENG1", "Yes");
         QTest::newRow("number under a Boolean") << "JP/ENG1"
-                                                << "-1";
+                                                << "-1" << boolean.arg("JP/ENG1", "-1");
         QTest::newRow("empty Boolean") << "JP/ENG2"
-                                       << "";
+                                       << "" << boolean.arg("JP/ENG2", "");
     }
     void unconvertibleTextGivesThatKeysDefault() {
         QFETCH(QString, key);
@@ -141,15 +150,13 @@ private slots:
         Store("Color3", "4");
         Store("FontName", "IPAGothic");
         Store(key, text);
-        StderrCapture stderrCapture;
+        QFETCH(QString, logged);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
         const CalendarSettings settings = Loaded();
-        const QByteArray said = stderrCapture.Finish();
         CalendarSettings expected;
         expected.iColor[3] = 4;
         expected.stFontName = "IPAGothic";
         QVERIFY(settings == expected);
-        QCOMPARE(said.count('\n'), 1);
-        QVERIFY2(said.contains(("Config/" + key).toUtf8()), said.constData());
     }
 
     void blanksAroundNumbersAreForgiven() {
@@ -214,16 +221,21 @@ private slots:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        StderrCapture stderrCapture;
+        // One line for each of the eleven keys, none of them lost silently.
+        for (const char* key :
+             {"FontName", "Color1", "Color2", "Color3", "Color4", "Color5", "JP/ENG1", "JP/ENG2",
+              "Memorial", "MemorialDayColor", "MemorialTip"}) {
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("could not write setting Config/%1 to %2")
+                                             .arg(key, FilePath())));
+        }
         bool saved = true;
         {
             SettingsStore store(kSettingsApplication);
             saved = SaveSettings(store, CalendarSettings{});
         }
-        const QByteArray said = stderrCapture.Finish();
         QFile::remove(folder);
         QVERIFY(!saved);
-        QVERIFY2(said.contains("could not write"), said.constData());
     }
 };
 

@@ -1,8 +1,8 @@
 #include "load_holidays.h"
-#include "stderr_capture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +44,8 @@ class TestLoadHolidays : public QObject {
 
 private slots:
     void init() {
+        // Any logged line a test does not expect fails it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QFile::remove(FilePath());
         QDir().rmdir(FilePath());
     }
@@ -51,55 +53,49 @@ private slots:
 
     void noFileGivesTheBuiltinList() {
         HolidayTable table;
-        StderrCapture stderrCapture;
         LoadHolidays(table, programDir_.path());
         QCOMPARE(ShownHolidays(table), kBuiltinList);
         QVERIFY(!table.IsHoliday(3, 21));
-        QCOMPARE(stderrCapture.Finish(), QByteArray());
     }
 
     void fileReplacesTheBuiltinList_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QByteArray>("stderrText");
-        QTest::newRow("single record") << QByteArray("1,1,元日\r\n") << "1/1 元日" << QByteArray();
-        QTest::newRow("zero bytes: no holidays at all") << QByteArray() << "" << QByteArray();
+        QTest::addColumn<QString>("logged"); // the one line expected, or none
+        QTest::newRow("single record") << QByteArray("1,1,元日\r\n") << "1/1 元日" << QString();
+        QTest::newRow("zero bytes: no holidays at all") << QByteArray() << "" << QString();
         QTest::newRow("equinox moved to the 21st")
-            << QByteArray("3,21,春分の日\n") << "3/21 春分の日" << QByteArray();
+            << QByteArray("3,21,春分の日\n") << "3/21 春分の日" << QString();
         QTest::newRow("later record's name wins")
-            << QByteArray("1,1,first\n1,1,second\n") << "1/1 second" << QByteArray();
+            << QByteArray("1,1,first\n1,1,second\n") << "1/1 second" << QString();
         QTest::newRow("not a number lands on month 0")
-            << QByteArray("x,5,name\n2,2,b\n") << "2/2 b" << QByteArray();
+            << QByteArray("x,5,name\n2,2,b\n") << "2/2 b" << QString();
         QTest::newRow("Shift_JIS")
-            << QByteArray("1,1,\x8C\xB3\x93\xFA\r\n") << "1/1 元日" << QByteArray();
+            << QByteArray("1,1,\x8C\xB3\x93\xFA\r\n") << "1/1 元日" << QString();
         QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF"
                                                                   "1,1,元日\n")
-                                                    << "1/1 元日" << QByteArray();
+                                                    << "1/1 元日" << QString();
         QTest::newRow("quoted name with a comma, next record after it")
             << QByteArray("5,3,\"憲法, 記念日\",5,5,こども\n") << "5/3 憲法, 記念日 | 5/5 こども"
-            << QByteArray();
+            << QString();
         QTest::newRow("partial record at the end")
-            << QByteArray("1,1,a\n2,2") << "1/1 a" << QByteArray("ends inside a record");
+            << QByteArray("1,1,a\n2,2") << "1/1 a"
+            << "%1: ends inside a record; its 2 item(s) skipped";
         QTest::newRow("records outside the table")
             << QByteArray("13,1,a\n1,1,b\n1,-2,c\n") << "1/1 b"
-            << QByteArray("2 record(s) with a month outside 0-12");
+            << "%1: 2 record(s) with a month outside 0-12 or a day outside 0-31 skipped";
     }
     void fileReplacesTheBuiltinList() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
-        QFETCH(QByteArray, stderrText);
+        QFETCH(QString, logged);
         WriteFile(bytes);
-        HolidayTable table;
-        StderrCapture stderrCapture;
-        LoadHolidays(table, programDir_.path());
-        const QByteArray said = stderrCapture.Finish();
-        QCOMPARE(ShownHolidays(table), shown);
-        if (stderrText.isEmpty()) {
-            QCOMPARE(said, QByteArray());
-        } else {
-            QVERIFY2(said.contains(stderrText), said.constData());
-            QCOMPARE(said.count('\n'), 1);
+        if (!logged.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(logged.arg(FilePath())));
         }
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path());
+        QCOMPARE(ShownHolidays(table), shown);
     }
 
     void monthZeroEntriesAreStoredNeverShownNeverCleared() {
@@ -124,21 +120,22 @@ private slots:
         QCOMPARE(table.Name(2, 2), "b");
     }
 
-    // A holiday file that exists but cannot be read: one line on stderr, and the national
+    // A holiday file that exists but cannot be read: one logged line, and the national
     // holidays rather than a calendar without any.
     void unreadableFileGivesTheBuiltinList_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("said");
-        QTest::newRow("directory in its place") << "directory" << QByteArray("not a regular file");
-        QTest::newRow("named pipe, which would block the start")
-            << "pipe" << QByteArray("not a regular file");
-        QTest::newRow("link to a device without end")
-            << "device" << QByteArray("not a regular file");
-        QTest::newRow("file without read permission") << "file" << QByteArray("cannot open");
+        QTest::addColumn<QString>("logged");
+        const QString notRegular = "%1 is not a regular file; using the built-in holidays";
+        QTest::newRow("directory in its place") << "directory" << notRegular;
+        QTest::newRow("named pipe, which would block the start") << "pipe" << notRegular;
+        QTest::newRow("link to a device without end") << "device" << notRegular;
+        QTest::newRow("file without read permission")
+            << "file"
+            << "cannot open %1 (Permission denied); using the built-in holidays";
     }
     void unreadableFileGivesTheBuiltinList() {
         QFETCH(QString, kind);
-        QFETCH(QByteArray, said);
+        QFETCH(QString, logged);
         if (kind == "directory") {
             QVERIFY(QDir().mkdir(FilePath()));
         } else if (kind == "pipe") {
@@ -153,15 +150,11 @@ private slots:
                 QSKIP("permissions do not stop this user (root) from reading");
             }
         }
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(logged.arg(FilePath())));
         HolidayTable table;
         table.SetHoliday(6, 6, "left over");
-        StderrCapture stderrCapture;
         LoadHolidays(table, programDir_.path());
-        const QByteArray stderrText = stderrCapture.Finish();
         QCOMPARE(ShownHolidays(table), kBuiltinList);
-        QVERIFY2(stderrText.contains(said) && stderrText.contains("PelnorHD.Dat"),
-                 stderrText.constData());
-        QCOMPARE(stderrText.count('\n'), 1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "month_grid.h"
 #include "pelnor_mod.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -43,7 +44,8 @@ private slots:
         clock_.Set(QDate(1999, 2, 9));
         applied_.clear();
         mod_ = std::make_unique<PelnorMod>(clock_, programDir_.path());
-        mod_->SetApplyMonthGrid([this](const MonthGrid& grid) { applied_.push_back(grid); });
+        connect(mod_.get(), &PelnorMod::MonthRendered, this,
+                [this](const MonthGrid& grid) { applied_.push_back(grid); });
         mod_->LoadHolidays();
     }
 
@@ -196,12 +198,29 @@ private slots:
         QVERIFY(mod_->holidays.IsHoliday(10, 11));
     }
 
-    void rendersWithoutAWindow() {
+    // Nobody has to listen, and a listener that is gone is no longer called.
+    void listenersComeAndGo() {
         PelnorMod mod(clock_, programDir_.path());
         mod.ShowCurrentMonth();
+        int rendered = 0;
+        {
+            QObject listener;
+            connect(&mod, &PelnorMod::MonthRendered, &listener, [&rendered] { ++rendered; });
+            QVERIFY(mod.ShowMonthOffset(1));
+        }
         QVERIFY(mod.ShowMonthOffset(1));
-        QCOMPARE(mod.ProgramDir(), programDir_.path());
-        QCOMPARE(mod.clock().Today(), QDate(1999, 2, 9));
+        QCOMPARE(rendered, 1);
+    }
+
+    void savedSettingsAreAnnouncedAndShownNext() {
+        QSignalSpy changed(mod_.get(), &PelnorMod::SettingsChanged);
+        CalendarSettings japanese;
+        japanese.bJapanese[1] = true;
+        mod_->UpdateSettings(japanese);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(applied_.empty()); // announcing is not rendering
+        mod_->ShowCurrentMonth();
+        QCOMPARE(Shown().title.caption, "平成11年  2月");
     }
 };
 

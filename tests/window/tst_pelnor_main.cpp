@@ -1,9 +1,9 @@
 #include "clock.h"
 #include "pelnor_main.h"
 #include "pelnor_mod.h"
+#include "position_text.h"
 #include "settings_store.h"
 #include "temp_home.h"
-#include "window_position.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "component_server.h"
 
 #include "component_registry.h"
+#include "core_log.h"
 
 #include <QFile>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 
@@ -17,7 +17,7 @@ const void* AddressOf(ComResult (*entryPoint)()) {
 }
 
 void Complain(const QString& text) {
-    std::fprintf(stderr, "pelnor: %s\n", qUtf8Printable(text));
+    qCWarning(lcComponent, "%s", qUtf8Printable(text));
 }
 
 } // namespace

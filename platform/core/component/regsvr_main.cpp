@@ -2,6 +2,8 @@
 // with -u removes them, by calling the library's own entry point.
 #include "component_loader.h"
 #include "component_registry.h"
+#include "core_log.h"
+#include "message_format.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,6 +26,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    UseProgramMessagePrefix("pelnor-regsvr");
     const QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool unregister = arguments.removeAll(QStringLiteral("-u")) > 0;
@@ -36,14 +39,14 @@ int main(int argc, char* argv[]) {
     QString error;
     const ComponentLibrary* library = LoadComponentLibrary(path, &error);
     if (library == nullptr) {
-        std::fprintf(stderr, "pelnor-regsvr: %s\n", qUtf8Printable(error));
+        qCWarning(lcComponent, "%s", qUtf8Printable(error));
         return kExitFailed;
     }
     const ComResult result = unregister ? library->unregisterServer() : library->registerServer();
     if (!Succeeded(result)) {
-        std::fprintf(stderr, "pelnor-regsvr: %s of %s failed (result 0x%08x)\n",
-                     unregister ? "DllUnregisterServer" : "DllRegisterServer",
-                     qUtf8Printable(library->path), static_cast<unsigned>(result));
+        qCWarning(lcComponent, "%s of %s failed (result 0x%08x)",
+                  unregister ? "DllUnregisterServer" : "DllRegisterServer",
+                  qUtf8Printable(library->path), static_cast<unsigned>(result));
         return kExitFailed;
     }
     std::printf("%s %s %s\n", unregister ? "unregistered" : "registered",

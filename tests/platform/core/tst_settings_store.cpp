@@ -1,7 +1,9 @@
 #include "settings_store.h"
 #include "temp_home.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TestSettingsStore : public QObject {
@@ -45,6 +47,12 @@ private slots:
                                      << "  two  ";
         QTest::newRow("negative number") << "Color2"
                                          << "-3";
+        QTest::newRow("backslash") << "FontName"
+                                   << "a\\b";
+        QTest::newRow("leading quote") << "MemorialTip"
+                                       << "\"quoted\" day";
+        QTest::newRow("line break and tab") << "MemorialTip"
+                                            << "one\ntwo\tthree";
     }
     void textsRoundTripThroughTheFile() {
         QFETCH(QString, key);
@@ -84,6 +92,43 @@ private slots:
         QCOMPARE(store.ReadSetting("Config", "JP/ENG2", "False"), "True");
         QCOMPARE(store.ReadSetting("Config", "MemorialTip", ""), "誕生日, 母");
         QCOMPARE(store.ReadSetting("Config", "Memorial", "x"), "");
+    }
+
+    // A value typed into the file comes back exactly, and a later save keeps it so: commas,
+    // semicolons and "#" are ordinary characters, not lists or comments.
+    void handEditedValuesComeBackAsTyped_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("comma without a blank") << QByteArray("MemorialTip=a,b") << "a,b";
+        QTest::newRow("comma and blank") << QByteArray("MemorialTip=誕生日, 母") << "誕生日, 母";
+        QTest::newRow("semicolon") << QByteArray("FontName=Noto Sans;Bold") << "Noto Sans;Bold";
+        QTest::newRow("hash") << QByteArray("MemorialTip=#1 day") << "#1 day";
+        QTest::newRow("backslashes") << QByteArray("FontName=C:\\fonts\\x") << "C:\\fonts\\x";
+        QTest::newRow("blanks around are not part of it")
+            << QByteArray("MemorialTip=  padded  \t") << "padded";
+        QTest::newRow("quotes inside") << QByteArray("MemorialTip=the \"day\"") << "the \"day\"";
+        QTest::newRow("quoted, as Qt writes it")
+            << QByteArray("MemorialTip=\"A, \\\"B\\\"\"") << "A, \"B\"";
+        QTest::newRow("at sign doubled, as Qt writes it") << QByteArray("Memorial=@@x") << "@x";
+        QTest::newRow("empty") << QByteArray("Memorial=") << "";
+    }
+    void handEditedValuesComeBackAsTyped() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, value);
+        QFile file(SettingsStore("PelnorVantu").FilePath());
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("; written by hand\n[Config]\n" + line + "\nColor1=9\n");
+        file.close();
+        const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
+        {
+            SettingsStore store("PelnorVantu");
+            QCOMPARE(store.ReadSetting("Config", key, "missing"), value);
+            QVERIFY(store.WriteSetting("Config", "Color1", "10")); // the whole file is rewritten
+        }
+        SettingsStore reopened("PelnorVantu");
+        QCOMPARE(reopened.ReadSetting("Config", key, "missing"), value);
+        QCOMPARE(reopened.ReadSetting("Config", "Color1", "missing"), "10");
     }
 
     void failedWriteIsReported() {

@@ -1,0 +1,3 @@
+#include "plimsa_log.h"
+
+Q_LOGGING_CATEGORY(lcPlimsa, "plimsa")

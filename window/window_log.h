@@ -1,0 +1,5 @@
+#pragma once
+// Logging category of the program and its windows.
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)
