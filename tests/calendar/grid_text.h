@@ -71,15 +71,28 @@ inline QStringList FixtureLines(const QString& fixture) {
     return lines;
 }
 
-// Compares line by line, naming the first line that differs.
-inline void CompareGrid(const MonthGrid& grid, const QString& fixture) {
+struct GridLinePair {
+    QString actual;
+    QString expected;
+};
+
+// The first line where the grid and the fixture differ, numbered; two equal texts when they
+// agree throughout.
+inline GridLinePair FirstDifference(const MonthGrid& grid, const QString& fixture) {
     const QStringList actual = GridLines(grid);
     const QStringList expected = FixtureLines(fixture);
     for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-        const QString actualLine =
-            QStringLiteral("line %1: %2").arg(i).arg(actual.value(i, QStringLiteral("(none)")));
-        const QString expectedLine =
-            QStringLiteral("line %1: %2").arg(i).arg(expected.value(i, QStringLiteral("(none)")));
-        QCOMPARE(actualLine, expectedLine);
+        if (actual.value(i) != expected.value(i) || i >= actual.size() || i >= expected.size()) {
+            return {QStringLiteral("line %1: %2").arg(i).arg(actual.value(i, "(none)")),
+                    QStringLiteral("line %1: %2").arg(i).arg(expected.value(i, "(none)"))};
+        }
     }
+    return {};
 }
+
+// A macro, so that a difference ends the test that compares.
+#define COMPARE_GRID(grid, fixture)                                                                \
+    do {                                                                                           \
+        const GridLinePair difference = FirstDifference(grid, fixture);                            \
+        QCOMPARE(difference.actual, difference.expected);                                          \
+    } while (false)

@@ -21,9 +21,9 @@ CalendarSettings Loaded() {
     return settings;
 }
 
-void Store(const QString& key, const QString& text) {
+bool Store(const QString& key, const QString& text) {
     SettingsStore store(kSettingsApplication);
-    QVERIFY(store.WriteSetting(kConfigSection, key, text));
+    return store.WriteSetting(kConfigSection, key, text);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(int, changed);
-        Store(key, text);
+        QVERIFY(Store(key, text));
         CalendarSettings expected;
         switch (changed) {
         case 0:
@@ -110,7 +110,7 @@ private slots:
     }
 
     void emptyMemorialIsNoMemorialDay() {
-        Store("Memorial", "");
+        QVERIFY(Store("Memorial", ""));
         QCOMPARE(Loaded().stMemorial, "");
     }
 
@@ -147,9 +147,9 @@ private slots:
     void unconvertibleTextGivesThatKeysDefault() {
         QFETCH(QString, key);
         QFETCH(QString, text);
-        Store("Color3", "4");
-        Store("FontName", "IPAGothic");
-        Store(key, text);
+        QVERIFY(Store("Color3", "4"));
+        QVERIFY(Store("FontName", "IPAGothic"));
+        QVERIFY(Store(key, text));
         QFETCH(QString, logged);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
         const CalendarSettings settings = Loaded();
@@ -160,8 +160,8 @@ private slots:
     }
 
     void blanksAroundNumbersAreForgiven() {
-        Store("Color1", " 9 ");
-        Store("JP/ENG1", "True ");
+        QVERIFY(Store("Color1", " 9 "));
+        QVERIFY(Store("JP/ENG1", "True "));
         const CalendarSettings settings = Loaded();
         QCOMPARE(settings.iColor[1], ColorCode{9});
         QCOMPARE(settings.bJapanese[1], true);

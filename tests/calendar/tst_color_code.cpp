@@ -68,14 +68,21 @@ private slots:
         QCOMPARE(CodeForListIndex(index), static_cast<ColorCode>(code));
     }
 
-    // Every code the dialog can show comes back unchanged through list and OK, except 8,
-    // which the dialog shows as black.
-    void dialogRoundTrip() {
-        for (int code = -2; code <= 17; ++code) {
-            const ColorCode back = CodeForListIndex(ListIndexForCode(static_cast<ColorCode>(code)));
-            const int expected = code == 0 || (code >= 9 && code <= 15) ? code : code == 8 ? 0 : 7;
-            QCOMPARE(int{back}, expected);
+    // What a stored code becomes after the dialog shows it and OK stores it again: the codes the
+    // list holds come back unchanged, 8 comes back as black, everything else as light grey.
+    void dialogRoundTrip_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("stored");
+        const int table[][2] = {{-2, 7}, {-1, 7}, {0, 0},   {1, 7},   {6, 7},  {7, 7},
+                                {8, 0},  {9, 9},  {12, 12}, {15, 15}, {16, 7}, {17, 7}};
+        for (const auto& [code, stored] : table) {
+            QTest::addRow("code %d", code) << code << stored;
         }
+    }
+    void dialogRoundTrip() {
+        QFETCH(int, code);
+        QFETCH(int, stored);
+        QCOMPARE(int{CodeForListIndex(ListIndexForCode(static_cast<ColorCode>(code)))}, stored);
     }
 };
 

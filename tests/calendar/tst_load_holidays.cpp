@@ -36,10 +36,10 @@ class TestLoadHolidays : public QObject {
 
     QString FilePath() const { return programDir_.filePath("PelnorHD.Dat"); }
 
-    void WriteFile(const QByteArray& bytes) const {
+    bool WriteFile(const QByteArray& bytes) const {
         QFile file(FilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QFETCH(QString, logged);
-        WriteFile(bytes);
+        QVERIFY(WriteFile(bytes));
         if (!logged.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg, qPrintable(logged.arg(FilePath())));
         }
@@ -99,12 +99,12 @@ private slots:
     }
 
     void monthZeroEntriesAreStoredNeverShownNeverCleared() {
-        WriteFile("x,5,name\n");
+        QVERIFY(WriteFile("x,5,name\n"));
         HolidayTable table;
         LoadHolidays(table, programDir_.path());
         QVERIFY(table.IsHoliday(0, 5));
         QCOMPARE(table.Name(0, 5), "name");
-        WriteFile("1,1,a\n");
+        QVERIFY(WriteFile("1,1,a\n"));
         LoadHolidays(table, programDir_.path());
         QVERIFY(table.IsHoliday(0, 5));
     }
@@ -112,9 +112,9 @@ private slots:
     // An edit that drops a day unflags it at the next load; its name stays stored.
     void editedFileDropsTheFlagKeepsTheName() {
         HolidayTable table;
-        WriteFile("1,1,a\n2,2,b\n");
+        QVERIFY(WriteFile("1,1,a\n2,2,b\n"));
         LoadHolidays(table, programDir_.path());
-        WriteFile("1,1,a\n");
+        QVERIFY(WriteFile("1,1,a\n"));
         LoadHolidays(table, programDir_.path());
         QCOMPARE(ShownHolidays(table), "1/1 a");
         QCOMPARE(table.Name(2, 2), "b");
@@ -143,7 +143,7 @@ private slots:
         } else if (kind == "device") {
             QVERIFY(QFile::link("/dev/zero", FilePath()));
         } else {
-            WriteFile("1,1,a\n");
+            QVERIFY(WriteFile("1,1,a\n"));
             QVERIFY(QFile::setPermissions(FilePath(), QFileDevice::WriteOwner));
             QFile probe(FilePath());
             if (probe.open(QIODevice::ReadOnly)) {

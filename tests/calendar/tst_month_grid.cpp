@@ -201,7 +201,7 @@ private slots:
         settings.stMemorialTip = memorialTip;
         HolidayTable holidays = BuiltinTable();
         const MonthGrid grid = ComputeMonthGrid(D, markToday, settings, holidays);
-        CompareGrid(grid, fixture);
+        COMPARE_GRID(grid, fixture);
         QCOMPARE(grid.fontName, "Comic Sans MS");
     }
 
@@ -215,7 +215,7 @@ private slots:
         settings.stFontName = "IPAGothic";
         HolidayTable holidays = BuiltinTable();
         const MonthGrid grid = ComputeMonthGrid(QDate(1999, 2, 9), true, settings, holidays);
-        CompareGrid(grid, R"(
+        COMPARE_GRID(grid, R"(
             1999__February/1
             Sun/4 Mon/99 Tue/99 Wed/99 Thu/99 Fri/99 Sat/-5
                 .  1/99  2/99  3/99  4/99  5/99  6/-5

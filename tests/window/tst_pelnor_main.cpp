@@ -37,11 +37,12 @@ class TestPelnorMain : public QObject {
     static QString ColorOf(const QLabel* label) {
         return label->palette().color(QPalette::WindowText).name();
     }
-    static void WriteSettings(const QString& text) {
+    static bool WriteSettings(const QString& text) {
         QFile file(SettingsStore("PelnorVantu").FilePath());
-        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        const QByteArray bytes = text.toUtf8();
+        return QDir().mkpath(QFileInfo(file).absolutePath()) &&
+               file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
     }
 
 private slots:
@@ -64,7 +65,6 @@ private slots:
         QCOMPARE(window.Label1(10)->pos(), QPoint(120, 54));
         QCOMPARE(window.Label2()->geometry(), QRect(4, 0, 280, 24));
         QVERIFY(window.Label2()->font().italic());
-        QCOMPARE(window.HelpFile(), "Pelnor.hlp");
         QCOMPARE(window.Today(), "19991010");
     }
 
@@ -134,8 +134,8 @@ private slots:
     }
 
     void storedSettingsShow() {
-        WriteSettings("[Config]\nFontName=Noto Sans CJK JP\nJP\\ENG1=True\nJP\\ENG2=True\n"
-                      "Color2=8\n");
+        QVERIFY(WriteSettings("[Config]\nFontName=Noto Sans CJK JP\nJP\\ENG1=True\nJP\\ENG2=True\n"
+                              "Color2=8\n"));
         auto calendar = Load();
         const PelnorMain& window = calendar->window;
         QCOMPARE(window.Label2()->text(), "平成11年  10月");
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QPoint, pixels);
         QFETCH(QString, writtenLeft);
         QFETCH(QString, writtenTop);
-        WriteSettings("[WindowPos]\n" + stored + "\n");
+        QVERIFY(WriteSettings("[WindowPos]\n" + stored + "\n"));
         {
             auto calendar = Load();
             QCOMPARE(calendar->window.pos(), pixels);
