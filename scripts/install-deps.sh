@@ -9,6 +9,8 @@ packages=(
     qt6-tools-dev            # Qt Designer plugin for the animated label
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
+    # the look-alike drawn for the default face "Comic Sans MS", which Linux does not have
+    fonts-comic-neue
     # sanitizers and fuzzing (clang with its runtime)
     clang libclang-rt-14-dev clang-format
     # end-to-end tests and benchmarks of the real program

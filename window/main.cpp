@@ -2,6 +2,7 @@
 #include "calendar_settings.h"
 #include "clock.h"
 #include "desktop_window.h"
+#include "font_substitutes.h"
 #include "instance_lock.h"
 #include "message_format.h"
 #include "pelnor_main.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Pelnor"));
     QApplication::setQuitOnLastWindowClosed(true);
     QuitOnTerminationSignals();
+    UseLookAlikeFaces();
 
     SystemClock clock;
     PelnorMod mod(clock, QCoreApplication::applicationDirPath());

@@ -2,15 +2,19 @@
 
 #include "color_code.h"
 #include "date_text.h"
+#include "desktop_changes.h"
 #include "desktop_window.h"
+#include "keyboard_placement.h"
 #include "pelnor_mod.h"
 #include "screen_backdrop.h"
 #include "settings_store.h"
 #include "stored_setting.h"
+#include "window_log.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QWindow>
 
 namespace {
@@ -28,6 +32,33 @@ constexpr double kTitleTop = 0;
 constexpr double kTitleHeight = 360;
 
 constexpr double kCreationDayPoints = 15.75;
+
+// Picture1, the never-shown holder of the copy: larger than the window both ways.
+constexpr double kPictureWidth = 4455;
+constexpr double kPictureHeight = 3150;
+
+// The key code of the handler's table for a Qt key: the arrows have theirs, every other key
+// only has to be none of them.
+int KeyCodeOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return kLeftArrow;
+    case Qt::Key_Up:
+        return kUpArrow;
+    case Qt::Key_Right:
+        return kRightArrow;
+    case Qt::Key_Down:
+        return kDownArrow;
+    default:
+        return 0;
+    }
+}
+
+int ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers.testFlag(Qt::ShiftModifier) ? kShiftBit : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? kCtrlBit : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? kAltBit : 0);
+}
 
 void SetTextColor(QLabel* label, ColorCode code) {
     const PaletteRgb rgb = PaletteColor(code);
@@ -58,8 +89,15 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
       mod_(mod), store_(store), metrics_(metrics) {
     setWindowTitle(QStringLiteral("Pelnor Main"));
+    // Holiday names show on hover although a window at the bottom is hardly ever active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     CreateLabels();
+    picture1_ = QPixmap(XPixels(kPictureWidth), YPixels(kPictureHeight));
+    picture1_.fill(Qt::white);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
+    connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
+            &PelnorMain::RefreshBackdrop);
 }
 
 void PelnorMain::CreateLabels() {
@@ -86,6 +124,7 @@ void PelnorMain::CreateLabels() {
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->resize(XPixels(kLabelWidth), YPixels(kLabelHeight));
+        label->installEventFilter(this);
         label1_.at(static_cast<size_t>(index)) = label;
     }
 }
@@ -122,24 +161,82 @@ void PelnorMain::LoadSettings() {
 }
 
 void PelnorMain::RefreshBackdrop() {
-    hide();
-    // The desktop under the window's rectangle, taken while the window does not cover it,
-    // becomes the window's background: the labels seem drawn on the desktop itself.
-    const QRect backdrop(XPixels(leftTwips_), YPixels(topTwips_), XPixels(kWindowWidth),
-                         YPixels(kWindowHeight));
-    if (const QPixmap picture = CopyScreenArea(backdrop); !picture.isNull()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(picture));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-    // Out of the taskbar and the pager from the window's first appearance on.
+    // Out of the taskbar and on the desktop itself from the window's first appearance on.
     if (!windowHandle()) {
         winId();
-        KeepOutOfTaskbarAndPager(windowHandle());
+        MakePartOfTheDesktop(windowHandle());
     }
+    const bool hadKeyboard = HasKeyboard(windowHandle());
+    hide();
+    // The window's real place now: a window manager may have moved it since it was placed.
+    const QRect backdrop(XPixels(LeftTwips()), YPixels(TopTwips()), XPixels(kWindowWidth),
+                         YPixels(kWindowHeight));
+    WaitUntilOffScreen(this);
+    const QPixmap copy = CopyScreenArea(backdrop);
+    if (!copy.isNull() && !copy.size().isEmpty()) {
+        QPainter painter(&picture1_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, copy);
+    } else if (!copyFailureSaid_) {
+        copyFailureSaid_ = true;
+        qCWarning(lcWindow, "cannot copy the desktop under the calendar; keeping its previous "
+                            "background");
+    }
+    // The labels are transparent and draw their text over the copy.
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(picture1_));
+    setPalette(palette);
+    setAutoFillBackground(true);
     SendToBottom(this);
+    // Hiding took the keyboard away: a window that had it takes it back, so the arrow keys go on
+    // moving it; any other shows without taking it from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating, !hadKeyboard);
     show();
+    if (hadKeyboard) {
+        TakeKeyboard();
+    }
+}
+
+void PelnorMain::Form_KeyDown(int keyCode, int shift) {
+    const PlacementArea area{static_cast<float>(metrics_.widthTwips),
+                             static_cast<float>(metrics_.heightTwips),
+                             static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight),
+                             static_cast<float>(metrics_.twipsPerPixelX)};
+    const TwipsPlace to = PlaceAfterKey(keyCode, shift, {LeftTwips(), TopTwips()}, area);
+    MoveToTwips(to.left, to.top);
+    RefreshBackdrop();
+}
+
+void PelnorMain::Label1_Click(int) {
+    RefreshBackdrop();
+}
+
+// A window manager gives a window of the desktop no keyboard on a click; the calendar asks.
+void PelnorMain::mousePressEvent(QMouseEvent*) {
+    TakeKeyboard();
+}
+
+void PelnorMain::TakeKeyboard() {
+    // Asked before the window manager has mapped it again, the request would be dropped.
+    WaitUntilOnScreen(this);
+    AskForKeyboard(windowHandle());
+}
+
+void PelnorMain::keyPressEvent(QKeyEvent* event) {
+    Form_KeyDown(KeyCodeOf(event->key()), ShiftMaskOf(event->modifiers()));
+}
+
+bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int index = 0; index < kLabelCount; ++index) {
+            if (watched == Label1(index)) {
+                Label1_Click(index);
+                TakeKeyboard();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PelnorMain::ApplyMonthGrid(const MonthGrid& grid) {

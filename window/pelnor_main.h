@@ -4,6 +4,7 @@
 #include "month_grid.h"
 #include "screen_metrics.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -25,11 +26,21 @@ public:
     void Form_Unload();
     // Writes a rendered month into the labels, then lowers the window to the bottom.
     void ApplyMonthGrid(const MonthGrid& grid);
+    // Moves the window by an arrow key (codes 37 to 40; other keys leave it in place) with the
+    // modifier mask (1 Shift, 2 Ctrl, 4 Alt), then takes a new backdrop.
+    void Form_KeyDown(int keyCode, int shift);
+    // A press on one of the 49 grid labels takes a new backdrop.
+    void Label1_Click(int index);
+    // Hides the window, copies the desktop under its place, makes the copy its background and
+    // shows it again at the bottom of the stack.
+    void RefreshBackdrop();
 
     QLabel* Label1(int index) const { return label1_.at(static_cast<size_t>(index)); }
     QLabel* Label2() const { return label2_; }
     QString Today() const { return stToday_; }
     QString HelpFile() const { return helpFile_; }
+    // The copy of the desktop the window shows as its background (white before the first).
+    const QPixmap& Picture1() const { return picture1_; }
     // The window's place in twips, as stored.
     float LeftTwips() const;
     float TopTwips() const;
@@ -38,11 +49,17 @@ public slots:
     // Writes "Top" then "Left"; also used when the desktop session asks to save its state.
     void WritePosition();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateLabels();
+    // Asks the window manager for the keyboard (the arrow keys move the window).
+    void TakeKeyboard();
     void LayoutGrid();
     void LoadSettings();
-    void RefreshBackdrop();
     void MoveToTwips(float left, float top);
     void SetGeometryTwips(QWidget* widget, double left, double top, double width,
                           double height) const;
@@ -56,6 +73,8 @@ private:
     QLabel* label2_ = nullptr;
     QString stToday_;
     QString helpFile_;
+    QPixmap picture1_;
+    bool copyFailureSaid_ = false;
     float leftTwips_ = 0;
     float topTwips_ = 0;
     bool unloaded_ = false;

@@ -1,48 +1,71 @@
 #include "desktop_window.h"
 
 #include "desktop_log.h"
+#include "x11_connection.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
-namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
-
-void KeepOutOfTaskbarAndPager(QWindow* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window) {
-        return;
-    }
-    xcb_connection_t* connection = x11->connection();
-    if (!connection) { // the offscreen platform answers as X11 without a connection
+void MakePartOfTheDesktop(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
         return;
     }
     const auto windowId = static_cast<xcb_window_t>(window->winId());
-    // Before the window is mapped the states go straight into _NET_WM_STATE; Qt keeps states it
+    // Before the window is mapped these go straight into its properties; Qt keeps states it
     // did not set itself when it adds its own at show time.
-    const std::array<xcb_atom_t, 2> states = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                              InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_atom_t type = InternAtom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowId,
+                        InternAtom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    const std::array<xcb_atom_t, 3> states = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                              InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
+                                              InternAtom(connection, "_NET_WM_STATE_STICKY")};
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, windowId,
                         InternAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
+    const uint32_t everyWorkspace = 0xFFFFFFFF;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowId,
+                        InternAtom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &everyWorkspace);
     xcb_flush(connection);
+}
+
+void AskForKeyboard(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
+        return;
+    }
+    constexpr uint32_t kFromPager = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = kFromPager;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, X11RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+bool HasKeyboard(QWindow* window) {
+    if (window == nullptr) {
+        return false;
+    }
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return window->isActive();
+    }
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool ours =
+        focus != nullptr && focus->focus == static_cast<xcb_window_t>(window->winId());
+    std::free(focus);
+    return ours;
 }
 
 bool DisplayNamed() {

@@ -195,6 +195,23 @@ private slots:
         QVERIFY(!ParsePositionText("nan").has_value());
     }
 
+    // Keys reach the window's handler: Shift+Right is 20 pixels, a letter leaves it in place,
+    // and the new place is what the unload writes.
+    void arrowKeysMoveTheWindow() {
+        auto calendar = Load();
+        PelnorMain& window = calendar->window;
+        QTest::keyClick(&window, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(window.pos(), QPoint(392, 285));
+        QTest::keyClick(&window, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(window.pos(), QPoint(392, 185));
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(window.pos(), QPoint(392, 185));
+        window.Form_Unload();
+        SettingsStore store("PelnorVantu");
+        QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), "5880");
+        QCOMPARE(store.ReadSetting("WindowPos", "Top", ""), "2775");
+    }
+
     void movedWindowWritesItsNewPlace() {
         auto calendar = Load();
         calendar->window.move(10, 20);
