@@ -14,7 +14,7 @@ packages=(
     # sanitizers and fuzzing (clang with its runtime)
     clang libclang-rt-14-dev clang-format
     # end-to-end tests and benchmarks of the real program
-    xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick
+    xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
 )
 
 missing=()
