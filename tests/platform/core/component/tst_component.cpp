@@ -1,5 +1,6 @@
 // Registration, activation and late-bound calls through the component layer, against the probe
 // component library.
+#include "component/class_factory.h"
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/component_registry.h"
@@ -416,15 +417,67 @@ private slots:
         QVERIFY(!registry.FindClass(kProbeClassId).has_value());
     }
 
+    // Counted per object, across the library's classes; an object the host refused (it
+    // declared another class id) is gone again.
     void canUnloadOnlyWithoutLiveObjects() {
         QString error;
         const ComponentLibrary* library = LoadComponentLibrary(kProbeLibrary, &error);
         QVERIFY2(library != nullptr, qUtf8Printable(error));
         QCOMPARE(library->canUnloadNow(), kResultOk);
-        std::unique_ptr<QObject> probe = NewProbe();
+        std::unique_ptr<QObject> first = NewProbe();
+        QVERIFY(first);
         QCOMPARE(library->canUnloadNow(), kResultFalse);
-        probe.reset();
+        std::unique_ptr<QObject> second = NewProbe();
+        QVERIFY(second);
+        first.reset();
+        QCOMPARE(library->canUnloadNow(), kResultFalse);
+        second.reset();
         QCOMPARE(library->canUnloadNow(), kResultOk);
+        QVERIFY(CreateObject(QString::fromLatin1(kImpostorClassId)).object == nullptr);
+        QCOMPARE(library->canUnloadNow(), kResultOk);
+    }
+
+    void classObjectRequests_data() {
+        QTest::addColumn<QByteArray>("classId");
+        QTest::addColumn<QByteArray>("interfaceId");
+        QTest::addColumn<bool>("withOut");
+        QTest::addColumn<ComResult>("result");
+        const QByteArray factory(kClassFactoryInterfaceId);
+        QTest::newRow("served class") << QByteArray(kProbeClassId) << factory << true << kResultOk;
+        QTest::newRow("second served class, no braces, upper case")
+            << QByteArray(kImpostorClassId).mid(1, 36).toUpper() << factory << true << kResultOk;
+        QTest::newRow("class served elsewhere")
+            << QByteArray("{00000000-1111-2222-3333-444444444444}") << factory << true
+            << kErrorClassNotAvailable;
+        QTest::newRow("no class id")
+            << QByteArray("Probe") << factory << true << kErrorClassNotAvailable;
+        QTest::newRow("another interface")
+            << QByteArray(kProbeClassId) << QByteArray("{00000000-0000-0000-c000-000000000046}")
+            << true << kErrorNoInterface;
+        QTest::newRow("nowhere to put the factory")
+            << QByteArray(kProbeClassId) << factory << false << kErrorPointer;
+    }
+    void classObjectRequests() {
+        QFETCH(QByteArray, classId);
+        QFETCH(QByteArray, interfaceId);
+        QFETCH(bool, withOut);
+        QFETCH(ComResult, result);
+        QString error;
+        const ComponentLibrary* library = LoadComponentLibrary(kProbeLibrary, &error);
+        QVERIFY2(library != nullptr, qUtf8Printable(error));
+        void* factory = &error; // anything but null: a failed request must clear it
+        QCOMPARE(library->getClassObject(classId.constData(), interfaceId.constData(),
+                                         withOut ? &factory : nullptr),
+                 result);
+        if (!withOut) {
+            return;
+        }
+        QCOMPARE(factory != nullptr, result == kResultOk);
+        if (factory != nullptr) {
+            std::unique_ptr<QObject> made(static_cast<ClassFactory*>(factory)->CreateInstance({}));
+            QVERIFY(made);
+            QCOMPARE(DeclaredClassId(*made), QString(kProbeClassId));
+        }
     }
 
     void registrarRunsAsAProcess() {
