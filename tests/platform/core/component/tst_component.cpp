@@ -339,6 +339,34 @@ private slots:
         delete made.object;
     }
 
+    // The loader may only map the file that passed the trust check. Some loaders try a
+    // CPU-specific variant in a subfolder first (Qt's QLibrary tries haswell/<name>, glibc's
+    // search glibc-hwcaps/x86-64-v3/); such a file was never checked and must never load.
+    void variantsBesideTheLibraryAreNotLoaded() {
+        const QString folder = home_.Path() + QStringLiteral("/variants");
+        const QString registryPath = RegistryForCopy(folder, kOwnerAll, QFileDevice::ReadOwner);
+        QVERIFY(!registryPath.isEmpty());
+        QStringList variants;
+        for (const QString& sub :
+             {QStringLiteral("haswell"), QStringLiteral("glibc-hwcaps/x86-64-v3"),
+              QStringLiteral("glibc-hwcaps/x86-64-v2")}) {
+            QVERIFY(QDir().mkpath(folder + '/' + sub));
+            variants << folder + '/' + sub + QStringLiteral("/libprobe_copy.so");
+            QVERIFY(QFile::copy(kPlainLibrary, variants.back()));
+        }
+        const Activation made =
+            CreateObjectByClassId(ComponentRegistry(registryPath), kProbeClassId);
+        QVERIFY2(made.object != nullptr, qUtf8Printable(made.error));
+        delete made.object;
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        QVERIFY(mapped.contains(folder + QStringLiteral("/libprobe_copy.so")));
+        for (const QString& variant : variants) {
+            QVERIFY2(!mapped.contains(variant), qUtf8Printable(variant));
+        }
+    }
+
     void foreignOwnerIsRefused() {
         if (geteuid() != 0) {
             QSKIP("handing a file to another user needs root");
@@ -369,6 +397,11 @@ private slots:
                                       << "cannot resolve";
         QTest::newRow("library without entry points") << kPlainLibrary << "Apartment"
                                                       << "exports no DllRegisterServer";
+        const QString text = home_.Path() + QStringLiteral("/text.so");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no library\n") > 0);
+        QTest::newRow("file that is no library") << text << "Apartment"
+                                                 << "cannot load " + text + ": " + text;
         QTest::newRow("free threading") << kProbeLibrary << "Free"
                                         << "threading model";
     }
