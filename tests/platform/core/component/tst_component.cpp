@@ -51,6 +51,20 @@ public slots:
     void Probe_Wrong(const QString& text) { calls += int(text.size()); }
 };
 
+// Offers TakeWriteError, but with a result that cannot carry a refusal.
+class MuteRefuser : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Level READ level WRITE setLevel)
+
+public:
+    int level() const { return level_; }
+    void setLevel(int level) { level_ = level; }
+    Q_INVOKABLE int TakeWriteError() { return 0; }
+
+private:
+    int level_ = 0;
+};
+
 class TestComponent : public QObject {
     Q_OBJECT
 
@@ -287,6 +301,16 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(errorPart), qUtf8Printable(result.error));
         QCOMPARE(GetProperty(*probe, QStringLiteral("Count")).value, QVariant(5));
+    }
+
+    // A write whose refusal cannot be asked for is not reported as done.
+    void unaskableRefusalIsAnError() {
+        MuteRefuser refuser;
+        const DispatchResult result = PutProperty(refuser, QStringLiteral("Level"), 3);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("MuteRefuser.TakeWriteError() cannot be "
+                                                      "called")),
+                 qUtf8Printable(result.error));
     }
 
     void untrustedLibrariesAreRefused_data() {
