@@ -82,7 +82,6 @@ void AniLabel::SetAlignment(qint16 iAli) {
         return;
     }
     Label1->setAlignment(kAlignments[iAli] | Qt::AlignTop);
-    Label1->ForgetLayouts();
 }
 
 qint16 AniLabel::Appearance() const {

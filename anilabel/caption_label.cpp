@@ -17,12 +17,11 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
-void CaptionLabel::ForgetLayouts() {
-    glyphs_.clear();
-    sizes_.clear();
-}
-
 QSize CaptionLabel::sizeHint() const {
+    if (const SizeInputs inputs{alignment(), margin(), indent(), wordWrap()}; inputs != sizesFor_) {
+        sizes_.clear();
+        sizesFor_ = inputs;
+    }
     if (const auto found = sizes_.constFind(text()); found != sizes_.constEnd()) {
         return *found;
     }
@@ -95,7 +94,8 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 
 void CaptionLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        ForgetLayouts();
+        glyphs_.clear();
+        sizes_.clear();
     }
     QLabel::changeEvent(event);
 }

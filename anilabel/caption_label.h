@@ -14,8 +14,6 @@ public:
     explicit CaptionLabel(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    // Forgets what was laid out; for changes QLabel makes without telling (alignment).
-    void ForgetLayouts();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,8 +21,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What QLabel's size hint depends on besides the text, the font and the frame, and what
+    // QLabel changes without an event: the sizes kept are for these values.
+    struct SizeInputs {
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = -1;
+        bool wordWrap = false;
+        bool operator==(const SizeInputs&) const = default;
+    };
+
     const QStaticText& Laid(const QString& caption) const;
 
     mutable QHash<QString, QStaticText> glyphs_;
     mutable QHash<QString, QSize> sizes_;
+    mutable SizeInputs sizesFor_;
 };
