@@ -1,6 +1,7 @@
 #include "caption_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -33,7 +34,7 @@ QSize CaptionLabel::sizeHint() const {
     return size;
 }
 
-const QStaticText& CaptionLabel::Laid(const QString& caption) const {
+const CaptionLabel::LaidCaption& CaptionLabel::Laid(const QString& caption) const {
     if (const auto found = glyphs_.constFind(caption); found != glyphs_.constEnd()) {
         return *found;
     }
@@ -44,7 +45,7 @@ const QStaticText& CaptionLabel::Laid(const QString& caption) const {
     laid.setTextFormat(Qt::PlainText);
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.prepare(QTransform(), font());
-    return *glyphs_.insert(caption, laid);
+    return *glyphs_.insert(caption, {laid, QFontMetricsF(font()).horizontalAdvance(caption)});
 }
 
 // The same placement as QLabel gives a single line of plain text: inside the frame, margin
@@ -71,8 +72,8 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                     (align & Qt::AlignRight) ? -indentation : 0,
                     (align & Qt::AlignBottom) ? -indentation : 0);
     }
-    const QStaticText& laid = Laid(text());
-    const QSizeF size = laid.size();
+    const LaidCaption& laid = Laid(text());
+    const QSizeF size(laid.advance, laid.glyphs.size().height());
     qreal x = area.left();
     if (align & Qt::AlignRight) {
         x = area.left() + (area.width() - size.width());
@@ -89,7 +90,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     option.initFrom(this);
     painter.setPen(option.palette.color(foregroundRole()));
     painter.setClipRect(area);
-    painter.drawStaticText(QPointF(x, y), laid);
+    painter.drawStaticText(QPointF(x, y), laid.glyphs);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {

@@ -31,9 +31,15 @@ private:
         bool operator==(const SizeInputs&) const = default;
     };
 
-    const QStaticText& Laid(const QString& caption) const;
+    struct LaidCaption {
+        QStaticText glyphs;
+        // The pen's advance over the text, which QLabel aligns by; the glyphs' own width can
+        // be larger (a glyph reaching past its advance, as some Japanese ones do).
+        qreal advance = 0;
+    };
+    const LaidCaption& Laid(const QString& caption) const;
 
-    mutable QHash<QString, QStaticText> glyphs_;
+    mutable QHash<QString, LaidCaption> glyphs_;
     mutable QHash<QString, QSize> sizes_;
     mutable SizeInputs sizesFor_;
 };

@@ -54,6 +54,11 @@ private slots:
             << Look{QStringLiteral("注意！ 日本語を選択する場合は"), Qt::AlignLeft | top};
         QTest::newRow("centre, sunken panel") << Look{
             QStringLiteral("AB    AB"), Qt::AlignHCenter | top, QFrame::Panel | QFrame::Sunken};
+        // The glyphs of this text reach a pixel past its advance; QLabel aligns by the advance.
+        QTest::newRow("Japanese last, right")
+            << Look{QStringLiteral("AB  日本"), Qt::AlignRight | top, QFrame::Box | QFrame::Plain};
+        QTest::newRow("Japanese last, centre")
+            << Look{QStringLiteral("AB  日本"), Qt::AlignHCenter | top};
         QTest::newRow("right, plain box")
             << Look{QStringLiteral("right"), Qt::AlignRight | top, QFrame::Box | QFrame::Plain};
         QTest::newRow("wider than the label")
