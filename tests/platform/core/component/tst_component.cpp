@@ -4,6 +4,7 @@
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/component_registry.h"
+#include "component/component_server.h"
 #include "component/dispatch.h"
 #include "component/library_trust.h"
 #include "private_copy.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -31,6 +33,11 @@ constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kOwnerAll =
     kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+// Stands in for a library's entry point: RegisterServer registers the file that holds it.
+ComResult TestEntryPoint() {
+    return kResultOk;
+}
 
 } // namespace
 
@@ -492,6 +499,14 @@ private slots:
         QCOMPARE(library->canUnloadNow(), kResultOk);
         QVERIFY(CreateObject(QString::fromLatin1(kImpostorClassId)).object == nullptr);
         QCOMPARE(library->canUnloadNow(), kResultOk);
+    }
+
+    // A served class names its class id itself; registration says which one does not.
+    void classWithoutClassIdIsNotRegistered() {
+        const ServedClass served[] = {{&QObject::staticMetaObject, nullptr}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject in /.* declares no valid "
+                                                              "ClassId$"));
+        QCOMPARE(RegisterServer(&TestEntryPoint, served), kErrorRegistration);
     }
 
     void classObjectRequests_data() {
