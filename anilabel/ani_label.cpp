@@ -82,7 +82,6 @@ void AniLabel::SetAlignment(qint16 iAli) {
         return;
     }
     Label1->setAlignment(kAlignments[iAli] | Qt::AlignTop);
-    Label1->ForgetLayouts();
 }
 
 qint16 AniLabel::Appearance() const {
@@ -311,25 +310,8 @@ bool AniLabel::SeenOnScreen() const {
     return isVisible() && !window()->isMinimized();
 }
 
-// Minimising the window leaves the control "visible" to Qt; its window tells when.
-void AniLabel::WatchWindow() {
-    QWidget* top = window();
-    if (top == watchedWindow_) {
-        return;
-    }
-    if (watchedWindow_ != nullptr) {
-        watchedWindow_->removeEventFilter(this);
-    }
-    watchedWindow_ = top == this ? nullptr : top;
-    if (watchedWindow_ != nullptr) {
-        watchedWindow_->installEventFilter(this);
-        connect(watchedWindow_, &QObject::destroyed, this, [this] { watchedWindow_ = nullptr; });
-    }
-}
-
 void AniLabel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    WatchWindow();
     UpdateTimer();
 }
 
@@ -338,19 +320,7 @@ void AniLabel::hideEvent(QHideEvent* event) {
     UpdateTimer();
 }
 
-bool AniLabel::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ParentChange) {
-        WatchWindow();
-        UpdateTimer();
-    }
-    return handled;
-}
-
 bool AniLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange) {
-        UpdateTimer();
-    }
     if (watched == Label1) {
         if (event->type() == QEvent::MouseButtonPress) {
             label1Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;

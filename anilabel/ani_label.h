@@ -135,7 +135,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -145,10 +144,10 @@ private:
     void Label1_Click();
 
     // Timer1 runs only while it is enabled, has an interval and the control can be seen, so a
-    // hidden control never wakes the process.
+    // hidden control never wakes the process. Minimising its window sends the control a hide
+    // event, restoring it a show event.
     void UpdateTimer();
     bool SeenOnScreen() const;
-    void WatchWindow();
 
     void Refuse(const char* property, const QString& value);
     void SetCaption(const QString& caption);
@@ -190,5 +189,4 @@ private:
     UniformSource random_;
     QString writeError_;
     bool label1Pressed_ = false;
-    QWidget* watchedWindow_ = nullptr;
 };

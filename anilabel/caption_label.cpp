@@ -1,6 +1,7 @@
 #include "caption_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -17,12 +18,11 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
-void CaptionLabel::ForgetLayouts() {
-    glyphs_.clear();
-    sizes_.clear();
-}
-
 QSize CaptionLabel::sizeHint() const {
+    if (const SizeInputs inputs{alignment(), margin(), indent(), wordWrap()}; inputs != sizesFor_) {
+        sizes_.clear();
+        sizesFor_ = inputs;
+    }
     if (const auto found = sizes_.constFind(text()); found != sizes_.constEnd()) {
         return *found;
     }
@@ -34,7 +34,7 @@ QSize CaptionLabel::sizeHint() const {
     return size;
 }
 
-const QStaticText& CaptionLabel::Laid(const QString& caption) const {
+const CaptionLabel::LaidCaption& CaptionLabel::Laid(const QString& caption) const {
     if (const auto found = glyphs_.constFind(caption); found != glyphs_.constEnd()) {
         return *found;
     }
@@ -45,7 +45,7 @@ const QStaticText& CaptionLabel::Laid(const QString& caption) const {
     laid.setTextFormat(Qt::PlainText);
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.prepare(QTransform(), font());
-    return *glyphs_.insert(caption, laid);
+    return *glyphs_.insert(caption, {laid, QFontMetricsF(font()).horizontalAdvance(caption)});
 }
 
 // The same placement as QLabel gives a single line of plain text: inside the frame, margin
@@ -72,8 +72,8 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                     (align & Qt::AlignRight) ? -indentation : 0,
                     (align & Qt::AlignBottom) ? -indentation : 0);
     }
-    const QStaticText& laid = Laid(text());
-    const QSizeF size = laid.size();
+    const LaidCaption& laid = Laid(text());
+    const QSizeF size(laid.advance, laid.glyphs.size().height());
     qreal x = area.left();
     if (align & Qt::AlignRight) {
         x = area.left() + (area.width() - size.width());
@@ -90,12 +90,13 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     option.initFrom(this);
     painter.setPen(option.palette.color(foregroundRole()));
     painter.setClipRect(area);
-    painter.drawStaticText(QPointF(x, y), laid);
+    painter.drawStaticText(QPointF(x, y), laid.glyphs);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        ForgetLayouts();
+        glyphs_.clear();
+        sizes_.clear();
     }
     QLabel::changeEvent(event);
 }

@@ -14,8 +14,6 @@ public:
     explicit CaptionLabel(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    // Forgets what was laid out; for changes QLabel makes without telling (alignment).
-    void ForgetLayouts();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,8 +21,25 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    const QStaticText& Laid(const QString& caption) const;
+    // What QLabel's size hint depends on besides the text, the font and the frame, and what
+    // QLabel changes without an event: the sizes kept are for these values.
+    struct SizeInputs {
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = -1;
+        bool wordWrap = false;
+        bool operator==(const SizeInputs&) const = default;
+    };
 
-    mutable QHash<QString, QStaticText> glyphs_;
+    struct LaidCaption {
+        QStaticText glyphs;
+        // The pen's advance over the text, which QLabel aligns by; the glyphs' own width can
+        // be larger (a glyph reaching past its advance, as some Japanese ones do).
+        qreal advance = 0;
+    };
+    const LaidCaption& Laid(const QString& caption) const;
+
+    mutable QHash<QString, LaidCaption> glyphs_;
     mutable QHash<QString, QSize> sizes_;
+    mutable SizeInputs sizesFor_;
 };

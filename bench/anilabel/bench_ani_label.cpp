@@ -74,6 +74,16 @@ bool SetUp(QObject& control) {
     return true;
 }
 
+// One tick of Timer1, as its timeout delivers it. A timing of a call that did not happen would
+// measure nothing, so a failed call ends the run.
+void Tick(QObject& control) {
+    if (!QMetaObject::invokeMethod(&control, "Timer1_Timer")) {
+        std::fprintf(stderr, "bench_ani_label: cannot call %s::Timer1_Timer\n",
+                     control.metaObject()->className());
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -102,6 +112,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     auto* timer = control.findChild<QTimer*>(QStringLiteral("Timer1"));
+    if (timer == nullptr) {
+        std::fprintf(stderr, "bench_ani_label: the control has no Timer1\n");
+        return 1;
+    }
     long ticks = 0;
     QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
 
@@ -127,16 +141,15 @@ int main(int argc, char* argv[]) {
     // The tick alone, and with the event loop pass that paints and flushes it, back to back
     // (warm caches) and then spaced as the timer spaces them (CPU time; caches gone cold).
     timer->stop();
-    const double tick = MedianMicroseconds(
-        21, 2000, [&control] { QMetaObject::invokeMethod(&control, "Timer1_Timer"); });
+    const double tick = MedianMicroseconds(21, 2000, [&control] { Tick(control); });
     const double tickAndPaint = MedianMicroseconds(21, 200, [&control] {
-        QMetaObject::invokeMethod(&control, "Timer1_Timer");
+        Tick(control);
         QCoreApplication::processEvents();
     });
     std::vector<double> spaced;
     for (int i = 0; i < 101; ++i) {
         const double before = CurrentUsage().cpuSeconds;
-        QMetaObject::invokeMethod(&control, "Timer1_Timer");
+        Tick(control);
         QCoreApplication::processEvents();
         spaced.push_back((CurrentUsage().cpuSeconds - before) * 1e6);
         usleep(50000);

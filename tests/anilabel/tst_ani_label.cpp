@@ -5,16 +5,13 @@
 #include "component/component_loader.h"
 #include "component/dispatch.h"
 #include "private_copy.h"
-#include "round_half_even.h"
 #include "temp_home.h"
 
 #include <QLabel>
 #include <QPixmap>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -68,13 +65,20 @@ class TestAniLabel : public QObject {
 
 private:
     TempHome home_;
+    const ComponentLibrary* plimsa_ = nullptr;
     std::unique_ptr<QWidget> host_;
     QObject* control_ = nullptr;
 
-    void Put(qint32 dispId, const QVariant& value) {
+    // The helpers hand back whether they worked, with the reason on stderr, for the test to
+    // check: a QVERIFY inside a helper would end only the helper, not the test.
+    bool Put(qint32 dispId, const QVariant& value) {
         const DispatchResult result = PutProperty(*control_, dispId, value);
-        QVERIFY2(result.ok, qUtf8Printable(result.error));
+        if (!result.ok) {
+            qWarning("%s", qUtf8Printable(result.error));
+        }
+        return result.ok;
     }
+    // Invalid when the read failed.
     QVariant Get(qint32 dispId) {
         const DispatchResult result = GetProperty(*control_, dispId);
         if (!result.ok) {
@@ -82,32 +86,42 @@ private:
         }
         return result.value;
     }
-    void Call(qint32 dispId) {
+    bool Call(qint32 dispId) {
         const DispatchResult result = InvokeMethod(*control_, dispId);
-        QVERIFY2(result.ok, qUtf8Printable(result.error));
+        if (!result.ok) {
+            qWarning("%s", qUtf8Printable(result.error));
+        }
+        return result.ok;
     }
     // One tick of Timer1, as its timeout delivers it.
-    void Tick() { QVERIFY(QMetaObject::invokeMethod(control_, "Timer1_Timer")); }
+    bool Tick() {
+        if (!QMetaObject::invokeMethod(control_, "Timer1_Timer")) {
+            qWarning("AniLabel's Timer1_Timer cannot be called");
+            return false;
+        }
+        return true;
+    }
     QLabel* Label1() const { return control_->findChild<QLabel*>(QStringLiteral("Label1")); }
     QTimer* Timer1() const { return control_->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QString Caption() const { return Label1()->text(); }
     double RequestedSize() const { return Label1()->font().pointSizeF(); }
 
+    // The caption after each tick; the list ends early when a tick fails.
     QStringList CaptionsOfTicks(int count) {
         QStringList captions;
-        for (int i = 0; i < count; ++i) {
-            Tick();
+        for (int i = 0; i < count && Tick(); ++i) {
             captions << Caption();
         }
         return captions;
     }
+    bool Ticks(int count) { return CaptionsOfTicks(count).size() == count; }
 
 private slots:
     void initTestCase() {
         QString error;
-        const ComponentLibrary* library = LoadComponentLibrary(kPlimsaLibrary, &error);
-        QVERIFY2(library != nullptr, qUtf8Printable(error));
-        QCOMPARE(library->registerServer(), kResultOk);
+        plimsa_ = LoadComponentLibrary(kPlimsaLibrary, &error);
+        QVERIFY2(plimsa_ != nullptr, qUtf8Printable(error));
+        QCOMPARE(plimsa_->registerServer(), kResultOk);
     }
 
     // Every test gets a fresh control under a host that is not shown, as the customisation
@@ -119,6 +133,7 @@ private slots:
         QVERIFY2(made.object != nullptr, qUtf8Printable(made.error));
         control_ = made.object;
         QCOMPARE(control_->parent(), host_.get());
+        QVERIFY(Label1() && Timer1());
     }
     void cleanup() {
         host_.reset();
@@ -139,7 +154,7 @@ private slots:
         QCOMPARE(Get(kFontSize), QVariant::fromValue<float>(0));
         QCOMPARE(Get(kWidth).toFloat(), 1635.0f);
         QCOMPARE(Get(kHeight).toFloat(), 330.0f);
-        CaptionsOfTicks(3);
+        QVERIFY(Ticks(3));
         QCOMPARE(Caption(), QStringLiteral("AniLabel"));
     }
 
@@ -157,7 +172,7 @@ private slots:
         QFETCH(qint32, dispId);
         QFETCH(QVariant, value);
         QFETCH(QString, caption);
-        Put(dispId, value);
+        QVERIFY(Put(dispId, value));
         QCOMPARE(Caption(), caption);
     }
 
@@ -182,13 +197,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, style);
         QFETCH(QStringList, captions);
-        Put(kText, text);
-        Put(kAnimationStyle, style);
+        QVERIFY(Put(kText, text));
+        QVERIFY(Put(kAnimationStyle, style));
         QCOMPARE(Caption(), text);
         QCOMPARE(CaptionsOfTicks(int(captions.size())), captions);
         // The counter did not move on an empty text: a real text starts from position 0.
         if (text.isEmpty()) {
-            Put(kText, QStringLiteral("AB"));
+            QVERIFY(Put(kText, QStringLiteral("AB")));
             const QString afterOne = style == 3 ? "B " : style == 4 ? " A" : "AB";
             QCOMPARE(CaptionsOfTicks(1), QStringList{afterOne});
         }
@@ -205,11 +220,11 @@ private slots:
     void marqueeCycleLength() {
         QFETCH(QString, text);
         QFETCH(int, cycle);
-        Put(kText, text);
-        Put(kAnimationStyle, 3);
+        QVERIFY(Put(kText, text));
+        QVERIFY(Put(kAnimationStyle, 3));
         int ticks = 0;
         do {
-            Tick();
+            QVERIFY(Tick());
             ++ticks;
         } while (Caption() != text && ticks < 1000);
         QCOMPARE(ticks, cycle);
@@ -217,14 +232,14 @@ private slots:
     }
 
     void switchingStylesSharesTheCounter() {
-        Put(kText, QStringLiteral("ABC"));
-        Put(kAnimationStyle, 3);
+        QVERIFY(Put(kText, QStringLiteral("ABC")));
+        QVERIFY(Put(kAnimationStyle, 3));
         QCOMPARE(CaptionsOfTicks(2), (QStringList{"BC ", "C  "}));
-        Put(kAnimationStyle, 7); // restores the caption, keeps the counter at 2
+        QVERIFY(Put(kAnimationStyle, 7)); // restores the caption, keeps the counter at 2
         QCOMPARE(Caption(), QStringLiteral("ABC"));
         QCOMPARE(CaptionsOfTicks(2), (QStringList{"A", "AB"}));
         // A shorter text wraps a counter beyond its range at the next tick.
-        Put(kText, QStringLiteral("Z"));
+        QVERIFY(Put(kText, QStringLiteral("Z")));
         QCOMPARE(CaptionsOfTicks(2), (QStringList{"Z", "Z"}));
     }
 
@@ -248,54 +263,61 @@ private slots:
         QFETCH(int, style);
         QFETCH(double, stored);
         QFETCH(QList<double>, requested);
-        Put(kFontSize, stored);
-        Put(kAnimationStyle, style);
+        QVERIFY(Put(kFontSize, stored));
+        QVERIFY(Put(kAnimationStyle, style));
         QCOMPARE(RequestedSize(), stored);
         for (const double size : requested) {
-            Tick();
+            QVERIFY(Tick());
             QCOMPARE(RequestedSize(), size);
             QCOMPARE(Get(kFontSize).toDouble(), stored);
         }
-        Put(kAnimationStyle, style);
+        QVERIFY(Put(kAnimationStyle, style));
         QCOMPARE(RequestedSize(), stored);
     }
 
     // Never written, the stored size is 0: the grow ticks ask for 0 points and nothing changes.
     void growWithoutStoredSize() {
         const double before = RequestedSize();
-        Put(kAnimationStyle, 5);
-        CaptionsOfTicks(3);
+        QVERIFY(Put(kAnimationStyle, 5));
+        QVERIFY(Ticks(3));
         QCOMPARE(RequestedSize(), before);
     }
 
+    // Seeded with 20240229, the single-precision draws are 0.882016063, 0.911650836,
+    // 0.0230052527 and 0.897520781; each times 16777214, rounded half to even, is a colour in
+    // 0x00BBGGRR.
     void randomColourKeepsTheStoredColour() {
-        constexpr quint32 seed = 20240229;
-        QVERIFY(QMetaObject::invokeMethod(control_, "SeedRandomSource", Q_ARG(quint32, seed)));
-        QRandomGenerator expected(seed);
-        Put(kForeColor, 255);
-        Put(kAnimationStyle, 2);
-        for (int i = 0; i < 4; ++i) {
-            Tick();
-            const float r = std::fmin(float(expected.generateDouble()), std::nextafter(1.0f, 0.0f));
-            const auto colour = qint32(RoundHalfEven(double(r) * 16777214.0));
-            QCOMPARE(Get(kForeColor).toInt(), colour);
-            QCOMPARE(Label1()->palette().color(QPalette::WindowText),
-                     QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        QVERIFY(QMetaObject::invokeMethod(control_, "SeedRandomSource", Q_ARG(quint32, 20240229)));
+        QVERIFY(Put(kForeColor, 255));
+        QVERIFY(Put(kAnimationStyle, 2));
+        const struct {
+            qint32 bgr;
+            QColor shown;
+        } ticks[] = {
+            {14797772, QColor(204, 203, 225)}, // 0xE1CBCC
+            {15294961, QColor(241, 97, 233)},  // 0xE961F1
+            {385964, QColor(172, 227, 5)},     // 0x05E3AC
+            {15057898, QColor(234, 195, 229)}, // 0xE5C3EA
+        };
+        for (const auto& tick : ticks) {
+            QVERIFY(Tick());
+            QCOMPARE(Get(kForeColor).toInt(), tick.bgr);
+            QCOMPARE(Label1()->palette().color(QPalette::WindowText), tick.shown);
         }
-        Put(kAnimationStyle, 2);
+        QVERIFY(Put(kAnimationStyle, 2));
         QCOMPARE(Get(kForeColor).toInt(), 255);
         QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 
     void styleOutsideTheEnumeration() {
-        Put(kText, QStringLiteral("AB"));
-        Put(kForeColor, 0x00FF00);
-        Put(kAnimationStyle, 3);
-        CaptionsOfTicks(2);
-        Put(kAnimationStyle, 1);
-        Tick();
+        QVERIFY(Put(kText, QStringLiteral("AB")));
+        QVERIFY(Put(kForeColor, 0x00FF00));
+        QVERIFY(Put(kAnimationStyle, 3));
+        QVERIFY(Ticks(2));
+        QVERIFY(Put(kAnimationStyle, 1));
+        QVERIFY(Tick());
         QVERIFY(Label1()->isHidden());
-        Put(kAnimationStyle, 9);
+        QVERIFY(Put(kAnimationStyle, 9));
         QCOMPARE(Caption(), QStringLiteral("AB"));
         QVERIFY(!Label1()->isHidden());
         QCOMPARE(CaptionsOfTicks(3), (QStringList{"AB", "AB", "AB"}));
@@ -306,18 +328,18 @@ private slots:
     void aniOffWhileBlinkedAway() {
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
-        Put(kTimerInterval, 5);
-        Put(kText, QStringLiteral("blink"));
-        Put(kAnimationStyle, 1);
+        QVERIFY(Put(kTimerInterval, 5));
+        QVERIFY(Put(kText, QStringLiteral("blink")));
+        QVERIFY(Put(kAnimationStyle, 1));
         QTRY_VERIFY(Label1()->isHidden());
-        Call(kAniOff);
+        QVERIFY(Call(kAniOff));
         QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(0));
         QVERIFY(!Timer1()->isActive());
         QTest::qWait(40);
         QVERIFY(Label1()->isHidden());
-        Put(kAnimationStyle, 1);
+        QVERIFY(Put(kAnimationStyle, 1));
         QVERIFY(!Label1()->isHidden());
-        Call(kAniOn);
+        QVERIFY(Call(kAniOn));
         QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
         QVERIFY(Timer1()->isActive());
     }
@@ -325,9 +347,9 @@ private slots:
     // A hidden control's timer is stopped, whatever TimerOn says; shown, it picks up where it
     // stopped.
     void nothingRunsUnseen() {
-        Put(kTimerInterval, 10);
-        Put(kText, QStringLiteral("AB"));
-        Put(kAnimationStyle, 3);
+        QVERIFY(Put(kTimerInterval, 10));
+        QVERIFY(Put(kText, QStringLiteral("AB")));
+        QVERIFY(Put(kAnimationStyle, 3));
         QVERIFY(!Timer1()->isActive());
         QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
         QTest::qWait(50);
@@ -346,20 +368,36 @@ private slots:
         QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
 
         // Switched off while hidden, it stays off when shown.
-        Call(kAniOff);
+        QVERIFY(Call(kAniOff));
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
         QVERIFY(!Timer1()->isActive());
-        Call(kAniOn);
+        QVERIFY(Call(kAniOn));
         QVERIFY(Timer1()->isActive());
         // An interval of 0 stops the ticks rather than spinning.
-        Put(kTimerInterval, 0);
+        QVERIFY(Put(kTimerInterval, 0));
         QVERIFY(!Timer1()->isActive());
         QCOMPARE(Get(kTimerOn), QVariant::fromValue<qint16>(-1));
-        Put(kTimerInterval, 10);
+        QVERIFY(Put(kTimerInterval, 10));
         QVERIFY(Timer1()->isActive());
         host_->showMinimized();
         QTRY_VERIFY(!Timer1()->isActive());
+        host_->showNormal();
+        QTRY_VERIFY(Timer1()->isActive());
+    }
+
+    // The library counts its live controls for DllCanUnloadNow: here the one under the host and
+    // a second one, and none once the host took them with it.
+    void canUnloadOnlyWithoutLiveControls() {
+        QCOMPARE(plimsa_->canUnloadNow(), kResultFalse);
+        const Activation second = CreateObject(QStringLiteral("Plimsa.AniLabel"), host_.get());
+        QVERIFY2(second.object != nullptr, qUtf8Printable(second.error));
+        QCOMPARE(plimsa_->canUnloadNow(), kResultFalse);
+        delete control_;
+        control_ = nullptr;
+        QCOMPARE(plimsa_->canUnloadNow(), kResultFalse);
+        host_.reset();
+        QCOMPARE(plimsa_->canUnloadNow(), kResultOk);
     }
 
     void clickComesOnlyFromTheLabel() {
@@ -379,7 +417,7 @@ private slots:
         QTest::mousePress(Label1(), Qt::LeftButton);
         QTest::mouseRelease(Label1(), Qt::LeftButton, {}, QPoint(-2, -2));
         QCOMPARE(handler.clicks, 1);
-        Put(kEnabled, 0);
+        QVERIFY(Put(kEnabled, 0));
         QTest::mouseClick(Label1(), Qt::LeftButton);
         QCOMPARE(handler.clicks, 1);
     }
@@ -435,23 +473,23 @@ private slots:
     }
 
     void fontNameAndAutoSize() {
-        Put(kFontName, QStringLiteral("DejaVu Serif"));
+        QVERIFY(Put(kFontName, QStringLiteral("DejaVu Serif")));
         QCOMPARE(Label1()->font().family(), QStringLiteral("DejaVu Serif"));
         QVERIFY(!Get(kFontName).toString().isEmpty());
-        Put(kAutoSize, -1);
-        Put(kText, QStringLiteral("a much longer text than the label was made for"));
+        QVERIFY(Put(kAutoSize, -1));
+        QVERIFY(Put(kText, QStringLiteral("a much longer text than the label was made for")));
         QCOMPARE(Label1()->size(), Label1()->sizeHint());
     }
 
     // What the customisation dialog does when it loads, in its order.
     void hostSequence() {
-        Put(kForeColor, 255);
-        Put(kAutoSize, true);
-        Put(kFontSize, 11.0);
-        Put(kFontBold, true);
-        Put(kTimerInterval, 50);
-        Put(kText, kWarning);
-        Put(kAnimationStyle, 3);
+        QVERIFY(Put(kForeColor, 255));
+        QVERIFY(Put(kAutoSize, true));
+        QVERIFY(Put(kFontSize, 11.0));
+        QVERIFY(Put(kFontBold, true));
+        QVERIFY(Put(kTimerInterval, 50));
+        QVERIFY(Put(kText, kWarning));
+        QVERIFY(Put(kAnimationStyle, 3));
         QCOMPARE(Caption(), kWarning);
         QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(Label1()->font().bold());
@@ -463,10 +501,10 @@ private slots:
     // 40000 characters need a marquee counter beyond 16 bits; it runs, and wraps early.
     void overlongTextDoesNotOverflow() {
         const QString text(40000, QLatin1Char('x'));
-        Put(kText, text);
-        Put(kAnimationStyle, 3);
+        QVERIFY(Put(kText, text));
+        QVERIFY(Put(kAnimationStyle, 3));
         QCOMPARE(CaptionsOfTicks(2), (QStringList{text.mid(1) + ' ', text.mid(2) + "  "}));
-        Put(kAnimationStyle, 7);
+        QVERIFY(Put(kAnimationStyle, 7));
         QCOMPARE(CaptionsOfTicks(1), QStringList{text.left(4)});
     }
 

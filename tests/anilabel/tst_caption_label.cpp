@@ -1,9 +1,10 @@
-// AniLabel's inner label draws and measures exactly as a plain QLabel does, also after the font,
-// frame or alignment changed under its caches.
+// AniLabel's inner label draws and measures exactly as a plain QLabel does, also after what its
+// caches depend on changed.
 #include "caption_label.h"
 
 #include <QLabel>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -36,7 +37,11 @@ QImage Picture(QWidget& widget) {
 
 } // namespace
 
+// A change made alike to a plain QLabel and to the caption label.
+using Change = std::function<void(QLabel&)>;
+
 Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(Change)
 
 class TestCaptionLabel : public QObject {
     Q_OBJECT
@@ -49,6 +54,11 @@ private slots:
             << Look{QStringLiteral("注意！ 日本語を選択する場合は"), Qt::AlignLeft | top};
         QTest::newRow("centre, sunken panel") << Look{
             QStringLiteral("AB    AB"), Qt::AlignHCenter | top, QFrame::Panel | QFrame::Sunken};
+        // The glyphs of this text reach a pixel past its advance; QLabel aligns by the advance.
+        QTest::newRow("Japanese last, right")
+            << Look{QStringLiteral("AB  日本"), Qt::AlignRight | top, QFrame::Box | QFrame::Plain};
+        QTest::newRow("Japanese last, centre")
+            << Look{QStringLiteral("AB  日本"), Qt::AlignHCenter | top};
         QTest::newRow("right, plain box")
             << Look{QStringLiteral("right"), Qt::AlignRight | top, QFrame::Box | QFrame::Plain};
         QTest::newRow("wider than the label")
@@ -72,33 +82,38 @@ private slots:
         QCOMPARE(Picture(caption), Picture(plain));
     }
 
+    // Some changes come with an event (font, frame), others QLabel makes without telling
+    // (alignment, margin, indent, word wrap); the caches follow both.
+    void cachesFollowChanges_data() {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("font") << Change([](QLabel& label) {
+            QFont font = label.font();
+            font.setPointSizeF(20);
+            label.setFont(font);
+        });
+        QTest::newRow("frame") << Change(
+            [](QLabel& label) { label.setFrameStyle(QFrame::Panel | QFrame::Sunken); });
+        QTest::newRow("left to right")
+            << Change([](QLabel& label) { label.setAlignment(Qt::AlignRight | Qt::AlignTop); });
+        // A framed label indents only text aligned to a side.
+        QTest::newRow("left to centre")
+            << Change([](QLabel& label) { label.setAlignment(Qt::AlignHCenter | Qt::AlignTop); });
+        QTest::newRow("margin") << Change([](QLabel& label) { label.setMargin(4); });
+        QTest::newRow("indent") << Change([](QLabel& label) { label.setIndent(12); });
+        QTest::newRow("word wrap") << Change([](QLabel& label) { label.setWordWrap(true); });
+    }
     void cachesFollowChanges() {
-        const Look look{QStringLiteral("AB  日本"), Qt::AlignLeft | Qt::AlignTop};
+        QFETCH(Change, change);
+        const Look look{QStringLiteral("AB  right"), Qt::AlignLeft | Qt::AlignTop,
+                        QFrame::Box | QFrame::Plain};
         QLabel plain;
         CaptionLabel caption;
         Apply(plain, look);
         Apply(caption, look);
         QCOMPARE(caption.sizeHint(), plain.sizeHint());
         QCOMPARE(Picture(caption), Picture(plain));
-
-        for (QLabel* label : {&plain, static_cast<QLabel*>(&caption)}) {
-            QFont font = label->font();
-            font.setPointSizeF(20);
-            label->setFont(font);
-        }
-        QCOMPARE(caption.sizeHint(), plain.sizeHint());
-        QCOMPARE(Picture(caption), Picture(plain));
-
-        for (QLabel* label : {&plain, static_cast<QLabel*>(&caption)}) {
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        }
-        QCOMPARE(caption.sizeHint(), plain.sizeHint());
-        QCOMPARE(Picture(caption), Picture(plain));
-
-        for (QLabel* label : {&plain, static_cast<QLabel*>(&caption)}) {
-            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        }
-        caption.ForgetLayouts();
+        change(plain);
+        change(caption);
         QCOMPARE(caption.sizeHint(), plain.sizeHint());
         QCOMPARE(Picture(caption), Picture(plain));
     }

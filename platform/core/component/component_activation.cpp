@@ -8,21 +8,22 @@
 
 namespace {
 
-const QString kApartment = QStringLiteral("Apartment");
-
 Activation Failed(QString error) {
     return Activation{nullptr, std::move(error)};
 }
 
 } // namespace
 
-QString DeclaredClassId(const QObject& object) {
-    const QMetaObject* meta = object.metaObject();
-    const int index = meta->indexOfClassInfo("ClassId");
+QString DeclaredClassId(const QMetaObject& meta) {
+    const int index = meta.indexOfClassInfo("ClassId");
     if (index < 0) {
         return {};
     }
-    return CanonicalClassId(QString::fromUtf8(meta->classInfo(index).value())).value_or(QString());
+    return CanonicalClassId(QString::fromUtf8(meta.classInfo(index).value())).value_or(QString());
+}
+
+QString DeclaredClassId(const QObject& object) {
+    return DeclaredClassId(*object.metaObject());
 }
 
 Activation CreateObjectByClassId(const ComponentRegistry& registry, const QString& classId,
@@ -38,10 +39,11 @@ Activation CreateObjectByClassId(const ComponentRegistry& registry, const QStrin
     }
     // Every object lives on the thread that created it and is called only there; a library
     // that asks for anything else is not one this host can serve.
-    if (entry->threadingModel.compare(kApartment, Qt::CaseInsensitive) != 0) {
+    const QLatin1String apartment(kApartmentThreading);
+    if (entry->threadingModel.compare(apartment, Qt::CaseInsensitive) != 0) {
         return Failed(QStringLiteral("class %1 asks for threading model \"%2\"; only \"%3\" is "
                                      "supported")
-                          .arg(*canonical, entry->threadingModel, kApartment));
+                          .arg(*canonical, entry->threadingModel, apartment));
     }
     QString error;
     const ComponentLibrary* library = LoadComponentLibrary(entry->libraryPath, &error);

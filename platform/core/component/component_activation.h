@@ -23,4 +23,5 @@ Activation CreateObject(const QString& classIdOrProgId, QObject* parent = nullpt
 
 // The class id a QObject class declares with Q_CLASSINFO("ClassId", ...), canonical; empty
 // when it declares none.
+QString DeclaredClassId(const QMetaObject& meta);
 QString DeclaredClassId(const QObject& object);

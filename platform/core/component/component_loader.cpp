@@ -45,7 +45,9 @@ const ComponentLibrary* LoadComponentLibrary(const QString& path, QString* error
     if (const auto found = table.loaded.find(verdict.canonicalPath); found != table.loaded.end()) {
         return found->second.get();
     }
-    // Exactly the checked file: a name with a slash never goes through the search path.
+    // Exactly the checked file: a name with a slash never goes through the search path. Not
+    // QLibrary, which first tries a CPU-specific variant beside the name it is given (Qt 6.4 on
+    // a Haswell or later CPU: <folder>/haswell/<name>), a file the trust check never saw.
     void* handle =
         dlopen(QFile::encodeName(verdict.canonicalPath).constData(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

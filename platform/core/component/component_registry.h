@@ -4,11 +4,15 @@
 #include <QString>
 #include <optional>
 
+// The one threading model served: every object lives on the thread that made it and is called
+// only there.
+inline constexpr char kApartmentThreading[] = "Apartment";
+
 struct ClassEntry {
     QString classId;        // canonical text, "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}"
     QString progId;         // e.g. "Plimsa.AniLabel"; may be empty
     QString libraryPath;    // as registered; activation refuses anything not absolute
-    QString threadingModel; // "Apartment"
+    QString threadingModel; // kApartmentThreading
 };
 
 // A class id in canonical form (lower case, in braces), or nothing when text is no class id.

@@ -1,16 +1,16 @@
 #include "component_server.h"
 
+#include "component_activation.h"
 #include "component_registry.h"
 #include "core_log.h"
 
 #include <QFile>
+#include <QMetaClassInfo>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 
 namespace {
-
-const QString kApartment = QStringLiteral("Apartment");
 
 const void* AddressOf(ComResult (*entryPoint)()) {
     return reinterpret_cast<const void*>(entryPoint);
@@ -20,8 +20,15 @@ void Complain(const QString& text) {
     qCWarning(lcComponent, "%s", qUtf8Printable(text));
 }
 
+// The ProgID a class declares with Q_CLASSINFO("ProgId", ...); empty when it declares none.
+QString DeclaredProgId(const QMetaObject& meta) {
+    const int index = meta.indexOfClassInfo("ProgId");
+    return index < 0 ? QString() : QString::fromUtf8(meta.classInfo(index).value());
+}
+
 } // namespace
 
+// Qt can load a library and find a symbol in it, but not tell which file holds an address.
 QString LibraryPathOf(const void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
@@ -42,9 +49,15 @@ ComResult RegisterServer(ComResult (*entryPoint)(), std::span<const ServedClass>
     }
     ComponentRegistry registry;
     for (const ServedClass& served : classes) {
+        const QString classId = DeclaredClassId(*served.meta);
+        if (classId.isEmpty()) {
+            Complain(QStringLiteral("%1 in %2 declares no valid ClassId")
+                         .arg(QLatin1String(served.meta->className()), path));
+            return kErrorRegistration;
+        }
         QString error;
-        const ClassEntry entry{QString::fromUtf8(served.classId), QString::fromUtf8(served.progId),
-                               path, kApartment};
+        const ClassEntry entry{classId, DeclaredProgId(*served.meta), path,
+                               QLatin1String(kApartmentThreading)};
         if (!registry.Register(entry, &error)) {
             Complain(error);
             return kErrorRegistration;
@@ -63,7 +76,7 @@ ComResult UnregisterServer(ComResult (*entryPoint)(), std::span<const ServedClas
     ComResult result = kResultOk;
     for (const ServedClass& served : classes) {
         QString error;
-        if (!registry.Unregister(QString::fromUtf8(served.classId), path, &error)) {
+        if (!registry.Unregister(DeclaredClassId(*served.meta), path, &error)) {
             Complain(error);
             result = kErrorRegistration;
         }
@@ -86,7 +99,7 @@ ComResult GetClassObject(std::span<const ServedClass> classes, const char* class
     }
     const std::optional<QString> wanted = CanonicalClassId(QString::fromUtf8(classId));
     for (const ServedClass& served : classes) {
-        if (wanted && CanonicalClassId(QString::fromUtf8(served.classId)) == wanted) {
+        if (wanted && DeclaredClassId(*served.meta) == *wanted) {
             *factory = served.factory;
             return kResultOk;
         }

@@ -282,8 +282,12 @@ DispatchResult PutProperty(QObject& object, const QString& name, const QVariant&
     const int takeError = meta->indexOfMethod("TakeWriteError()");
     if (takeError >= 0) {
         QString refusal;
-        meta->method(takeError).invoke(&object, Qt::DirectConnection,
-                                       Q_RETURN_ARG(QString, refusal));
+        if (!meta->method(takeError).invoke(&object, Qt::DirectConnection,
+                                            Q_RETURN_ARG(QString, refusal))) {
+            return Failure(QStringLiteral("%1.%2 was written, but whether it took is unknown: "
+                                          "%1.TakeWriteError() cannot be called")
+                               .arg(ClassName(object), member));
+        }
         if (!refusal.isEmpty()) {
             return Failure(refusal);
         }

@@ -4,14 +4,10 @@
 #include <QObject>
 #include <QString>
 
-inline constexpr char kProbeClassId[] = "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f11}";
-// Served by the library, but its factory makes a ProbeComponent, which declares the id above.
-inline constexpr char kImpostorClassId[] = "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f12}";
-inline constexpr char kProbeProgId[] = "PelnorTest.Probe";
-
 class ProbeComponent : public QObject {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f11}")
+    Q_CLASSINFO("ProgId", "PelnorTest.Probe")
     Q_CLASSINFO("DispId:0x00000001", "Count")
     Q_CLASSINFO("DispId:0x00000002", "Caption")
     Q_CLASSINFO("DispId:0x00000003", "Version")
@@ -55,4 +51,12 @@ signals:
 private:
     int count_ = 0;
     QString caption_;
+};
+
+// A class the library serves whose factory makes a ProbeComponent instead, so the host meets an
+// object that declares another class id than the one it asked for.
+class ImpostorComponent : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("ClassId", "{6f1d3a52-8c47-4e0b-9a61-2b7c5e0d4f12}")
+    Q_CLASSINFO("ProgId", "PelnorTest.Impostor")
 };

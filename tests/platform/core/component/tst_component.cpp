@@ -1,8 +1,10 @@
 // Registration, activation and late-bound calls through the component layer, against the probe
 // component library.
+#include "component/class_factory.h"
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/component_registry.h"
+#include "component/component_server.h"
 #include "component/dispatch.h"
 #include "component/library_trust.h"
 #include "private_copy.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -31,6 +34,11 @@ constexpr QFileDevice::Permissions kOwnerOnly =
 constexpr QFileDevice::Permissions kOwnerAll =
     kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
+// Stands in for a library's entry point: RegisterServer registers the file that holds it.
+ComResult TestEntryPoint() {
+    return kResultOk;
+}
+
 } // namespace
 
 // Receives the probe's events as a host form would, in slots named after the event.
@@ -48,6 +56,20 @@ public slots:
     }
     void Probe_Ping() { ++calls; }
     void Probe_Wrong(const QString& text) { calls += int(text.size()); }
+};
+
+// Offers TakeWriteError, but with a result that cannot carry a refusal.
+class MuteRefuser : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Level READ level WRITE setLevel)
+
+public:
+    int level() const { return level_; }
+    void setLevel(int level) { level_ = level; }
+    Q_INVOKABLE int TakeWriteError() { return 0; }
+
+private:
+    int level_ = 0;
 };
 
 class TestComponent : public QObject {
@@ -288,6 +310,16 @@ private slots:
         QCOMPARE(GetProperty(*probe, QStringLiteral("Count")).value, QVariant(5));
     }
 
+    // A write whose refusal cannot be asked for is not reported as done.
+    void unaskableRefusalIsAnError() {
+        MuteRefuser refuser;
+        const DispatchResult result = PutProperty(refuser, QStringLiteral("Level"), 3);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("MuteRefuser.TakeWriteError() cannot be "
+                                                      "called")),
+                 qUtf8Printable(result.error));
+    }
+
     void untrustedLibrariesAreRefused_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("folderPermissions");
@@ -338,6 +370,34 @@ private slots:
         delete made.object;
     }
 
+    // The loader may only map the file that passed the trust check. Some loaders try a
+    // CPU-specific variant in a subfolder first (Qt's QLibrary tries haswell/<name>, glibc's
+    // search glibc-hwcaps/x86-64-v3/); such a file was never checked and must never load.
+    void variantsBesideTheLibraryAreNotLoaded() {
+        const QString folder = home_.Path() + QStringLiteral("/variants");
+        const QString registryPath = RegistryForCopy(folder, kOwnerAll, QFileDevice::ReadOwner);
+        QVERIFY(!registryPath.isEmpty());
+        QStringList variants;
+        for (const QString& sub :
+             {QStringLiteral("haswell"), QStringLiteral("glibc-hwcaps/x86-64-v3"),
+              QStringLiteral("glibc-hwcaps/x86-64-v2")}) {
+            QVERIFY(QDir().mkpath(folder + '/' + sub));
+            variants << folder + '/' + sub + QStringLiteral("/libprobe_copy.so");
+            QVERIFY(QFile::copy(kPlainLibrary, variants.back()));
+        }
+        const Activation made =
+            CreateObjectByClassId(ComponentRegistry(registryPath), kProbeClassId);
+        QVERIFY2(made.object != nullptr, qUtf8Printable(made.error));
+        delete made.object;
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        QVERIFY(mapped.contains(folder + QStringLiteral("/libprobe_copy.so")));
+        for (const QString& variant : variants) {
+            QVERIFY2(!mapped.contains(variant), qUtf8Printable(variant));
+        }
+    }
+
     void foreignOwnerIsRefused() {
         if (geteuid() != 0) {
             QSKIP("handing a file to another user needs root");
@@ -368,6 +428,11 @@ private slots:
                                       << "cannot resolve";
         QTest::newRow("library without entry points") << kPlainLibrary << "Apartment"
                                                       << "exports no DllRegisterServer";
+        const QString text = home_.Path() + QStringLiteral("/text.so");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no library\n") > 0);
+        QTest::newRow("file that is no library") << text << "Apartment"
+                                                 << "cannot load " + text + ": " + text;
         QTest::newRow("free threading") << kProbeLibrary << "Free"
                                         << "threading model";
     }
@@ -416,15 +481,75 @@ private slots:
         QVERIFY(!registry.FindClass(kProbeClassId).has_value());
     }
 
+    // Counted per object, across the library's classes; an object the host refused (it
+    // declared another class id) is gone again.
     void canUnloadOnlyWithoutLiveObjects() {
         QString error;
         const ComponentLibrary* library = LoadComponentLibrary(kProbeLibrary, &error);
         QVERIFY2(library != nullptr, qUtf8Printable(error));
         QCOMPARE(library->canUnloadNow(), kResultOk);
-        std::unique_ptr<QObject> probe = NewProbe();
+        std::unique_ptr<QObject> first = NewProbe();
+        QVERIFY(first);
         QCOMPARE(library->canUnloadNow(), kResultFalse);
-        probe.reset();
+        std::unique_ptr<QObject> second = NewProbe();
+        QVERIFY(second);
+        first.reset();
+        QCOMPARE(library->canUnloadNow(), kResultFalse);
+        second.reset();
         QCOMPARE(library->canUnloadNow(), kResultOk);
+        QVERIFY(CreateObject(QString::fromLatin1(kImpostorClassId)).object == nullptr);
+        QCOMPARE(library->canUnloadNow(), kResultOk);
+    }
+
+    // A served class names its class id itself; registration says which one does not.
+    void classWithoutClassIdIsNotRegistered() {
+        const ServedClass served[] = {{&QObject::staticMetaObject, nullptr}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject in /.* declares no valid "
+                                                              "ClassId$"));
+        QCOMPARE(RegisterServer(&TestEntryPoint, served), kErrorRegistration);
+    }
+
+    void classObjectRequests_data() {
+        QTest::addColumn<QByteArray>("classId");
+        QTest::addColumn<QByteArray>("interfaceId");
+        QTest::addColumn<bool>("withOut");
+        QTest::addColumn<ComResult>("result");
+        const QByteArray factory(kClassFactoryInterfaceId);
+        QTest::newRow("served class") << QByteArray(kProbeClassId) << factory << true << kResultOk;
+        QTest::newRow("second served class, no braces, upper case")
+            << QByteArray(kImpostorClassId).mid(1, 36).toUpper() << factory << true << kResultOk;
+        QTest::newRow("class served elsewhere")
+            << QByteArray("{00000000-1111-2222-3333-444444444444}") << factory << true
+            << kErrorClassNotAvailable;
+        QTest::newRow("no class id")
+            << QByteArray("Probe") << factory << true << kErrorClassNotAvailable;
+        QTest::newRow("another interface")
+            << QByteArray(kProbeClassId) << QByteArray("{00000000-0000-0000-c000-000000000046}")
+            << true << kErrorNoInterface;
+        QTest::newRow("nowhere to put the factory")
+            << QByteArray(kProbeClassId) << factory << false << kErrorPointer;
+    }
+    void classObjectRequests() {
+        QFETCH(QByteArray, classId);
+        QFETCH(QByteArray, interfaceId);
+        QFETCH(bool, withOut);
+        QFETCH(ComResult, result);
+        QString error;
+        const ComponentLibrary* library = LoadComponentLibrary(kProbeLibrary, &error);
+        QVERIFY2(library != nullptr, qUtf8Printable(error));
+        void* factory = &error; // anything but null: a failed request must clear it
+        QCOMPARE(library->getClassObject(classId.constData(), interfaceId.constData(),
+                                         withOut ? &factory : nullptr),
+                 result);
+        if (!withOut) {
+            return;
+        }
+        QCOMPARE(factory != nullptr, result == kResultOk);
+        if (factory != nullptr) {
+            std::unique_ptr<QObject> made(static_cast<ClassFactory*>(factory)->CreateInstance({}));
+            QVERIFY(made);
+            QCOMPARE(DeclaredClassId(*made), QString(kProbeClassId));
+        }
     }
 
     void registrarRunsAsAProcess() {
