@@ -71,7 +71,7 @@ desktop_settled() {
     import -window root -crop 1024x768+0+0 "$E2E_ROOT/settle.png" 2>/dev/null || return 1
     local strip
     strip=$(convert "$E2E_ROOT/settle.png" -crop 900x768+0+0 +repage ppm:- | md5sum)
-    [ "$(count_color "$E2E_ROOT/settle.png" 580x24+280+744 "$BACKGROUND_COLOR")" -eq 0 ] &&
+    [ "$(count_color "$E2E_ROOT/settle.png" "$BACKGROUND_COLOR" 580x24+280+744)" -eq 0 ] &&
         [ "$strip" = "${E2E_LAST_LOOK:-}" ]
     local settled=$?
     E2E_LAST_LOOK=$strip
@@ -132,25 +132,27 @@ rendered_screenshot() {
     local deadline=$((SECONDS + 20))
     while [ "$SECONDS" -lt "$deadline" ]; do
         screenshot "$1"
-        [ "$(count_color "$1" 1024x700+0+0 "$TITLE_COLOR")" -gt 20 ] && return 0
+        [ "$(count_color "$1" "$TITLE_COLOR" 1024x700+0+0)" -gt 20 ] && return 0
         sleep 0.2
     done
     return 1
 }
 
-# count_color <png> <geometry WxH+X+Y> <#RRGGBB>: pixels within 60 of that colour on every
-# channel in the area (text is antialiased, so few pixels carry the exact colour).
+# ImageMagick operators that print, through info:, how many pixels are within 60 of the colour
+# on every channel (text is antialiased, so few pixels carry the exact colour): the difference
+# to the colour, each channel thresholded on its own at 60.5 of 255 = 23.72549% (whole 8-bit
+# values, so exactly "more than 60"), the largest channel kept: black means inside on all three.
+# (-fuzz measures one distance over all channels together, a different test.)
+count_operators() { # count_operators <#RRGGBB>: sets COUNT_OPERATORS
+    COUNT_OPERATORS=(\( +clone -fill "$1" -colorize 100 \) -compose difference -composite
+        -channel RGB -threshold 23.72549% +channel -separate -evaluate-sequence max
+        -format '%[fx:round((1-mean)*w*h)]' info:)
+}
+
+# count_color <png> <#RRGGBB> [WxH+X+Y]: pixels near the colour, in the area or the whole picture.
 count_color() {
-    local want=${3#\#}
-    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v r=$((16#${want:0:2})) \
-        -v g=$((16#${want:2:2})) -v b=$((16#${want:4:2})) '
-        BEGIN { n = 0 }
-        /^[0-9]/ {
-            split($2, c, /[(),]/) # "(r,g,b)" -> "", r, g, b
-            dr = c[2] - r; dg = c[3] - g; db = c[4] - b
-            if (dr * dr <= 3600 && dg * dg <= 3600 && db * db <= 3600) n++
-        }
-        END { print n }'
+    count_operators "$2"
+    convert "$1" -alpha off ${3:+-crop "$3" +repage} "${COUNT_OPERATORS[@]}"
 }
 
 settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }

@@ -13,6 +13,13 @@ source "$(dirname "$0")/harness.sh"
 
 start_desktop || exit 1
 
+# The pixel counter itself, on a grey ramp 0..255: within 60 of 100 on every channel is 40..160
+# (a distance over all channels together would give fewer), within 60 of black is 0..60.
+ramp=$E2E_ROOT/ramp.png
+convert -size 1x256 gradient:black-white -depth 8 "$ramp"
+check "pixel counter: 121 of the ramp near #646464, 61 near black" \
+    test "$(count_color "$ramp" "#646464") $(count_color "$ramp" "#000000")" = "121 61"
+
 # Twips to pixels at 96 dpi on the 1024 x 768 screen.
 WINDOW_W=280 WINDOW_H=198
 CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
@@ -80,8 +87,8 @@ today_cell_shows() { # <screenshot> <yyyy-mm-dd>
     cell=$((day - 1 + first))
     row=$((cell / 7 + 1)) col=$((cell % 7))
     cell_x=$((CENTRE_X + col * 40)) cell_y=$((CENTRE_Y + 30 + row * 24))
-    inside=$(count_color "$1" "41x25+$cell_x+$cell_y" "$TODAY_COLOR")
-    total=$(count_color "$1" "${WINDOW_W}x${WINDOW_H}+$CENTRE_X+$CENTRE_Y" "$TODAY_COLOR")
+    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$cell_x+$cell_y")
+    total=$(count_color "$1" "$TODAY_COLOR" "${WINDOW_W}x${WINDOW_H}+$CENTRE_X+$CENTRE_Y")
     log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
     [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
 }
