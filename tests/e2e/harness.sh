@@ -125,17 +125,12 @@ window_states() { xprop -id "$1" _NET_WM_STATE; }
 
 screenshot() { import -window root "$1"; }
 
-# rendered_screenshot <png>: waits (up to 20 s) until the month's title shows on the screen and
-# keeps that screenshot.
-TITLE_COLOR="#00FFFF"
-rendered_screenshot() {
-    local deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        screenshot "$1"
-        [ "$(count_color "$1" "$TITLE_COLOR" 1024x700+0+0)" -gt 20 ] && return 0
-        sleep 0.2
-    done
-    return 1
+# grab <window id> [convert operators...]: one ImageMagick run on the window's own pixels.
+# ImageMagick waits for a mouse click when the window is gone, hence the timeout.
+grab() {
+    local window=$1
+    shift
+    timeout 10 convert "x:$window" -alpha off "$@" 2>/dev/null
 }
 
 # ImageMagick operators that print, through info:, how many pixels are within 60 of the colour
@@ -153,6 +148,20 @@ count_operators() { # count_operators <#RRGGBB>: sets COUNT_OPERATORS
 count_color() {
     count_operators "$2"
     convert "$1" -alpha off ${3:+-crop "$3" +repage} "${COUNT_OPERATORS[@]}"
+}
+
+# rendered_screenshot <png>: waits (up to 20 s) until the month's title shows in the calendar
+# window and keeps that picture of the window. One grab and count per look.
+TITLE_COLOR="#00FFFF"
+rendered_screenshot() {
+    count_operators "$TITLE_COLOR"
+    local deadline=$((SECONDS + 20)) count
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        count=$(grab "$PELNOR_WINDOW" +write "$1" "${COUNT_OPERATORS[@]}")
+        [ "${count:-0}" -gt 20 ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }

@@ -36,8 +36,9 @@ check "window is 280 x 198 pixels" test "$w x $h" = "$WINDOW_W x $WINDOW_H"
 check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
 states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
+screenshot "$ARTIFACTS/screen.png"
 check "no button in the taskbar" \
-    test "$(task_buttons "$ARTIFACTS/desktop.png")" = "$(task_buttons "$ARTIFACTS/calendar.png")"
+    test "$(task_buttons "$ARTIFACTS/desktop.png")" = "$(task_buttons "$ARTIFACTS/screen.png")"
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
 
@@ -78,21 +79,20 @@ check "moved place written (top)" grep -qx 'Top=900' "$(settings_file)"
 rm -f "$(settings_file)"
 
 # --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
-# the title follows the faked month.
+# the title follows the faked month. The pictures are of the window alone.
 TODAY_COLOR="#00FF00"
-today_cell_shows() { # <screenshot> <yyyy-mm-dd>
-    local first weekday day cell row col cell_x cell_y inside total
+today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
+    local first day cell row col inside total
     first=$(date -d "${2:0:8}01" +%w)
     day=$((10#${2:8:2}))
     cell=$((day - 1 + first))
     row=$((cell / 7 + 1)) col=$((cell % 7))
-    cell_x=$((CENTRE_X + col * 40)) cell_y=$((CENTRE_Y + 30 + row * 24))
-    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$cell_x+$cell_y")
-    total=$(count_color "$1" "$TODAY_COLOR" "${WINDOW_W}x${WINDOW_H}+$CENTRE_X+$CENTRE_Y")
+    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$((col * 40))+$((30 + row * 24))")
+    total=$(count_color "$1" "$TODAY_COLOR")
     log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
     [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
 }
-title_print() { convert "$1" -crop "${WINDOW_W}x24+$CENTRE_X+$CENTRE_Y" +repage ppm:- | md5sum; }
+title_print() { convert "$1" -crop "${WINDOW_W}x24+0+0" +repage -format '%#' info:; }
 
 if [ -n "$SANITIZED" ]; then
     E2E_SKIPPED=5
