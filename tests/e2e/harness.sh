@@ -66,15 +66,26 @@ start_desktop() {
     wait_until 20 desktop_settled || { log "the taskbar did not appear"; return 1; }
 }
 
-# The taskbar is drawn and the screen no longer changes between two looks (the clock aside).
+# icewm's pane of task buttons inside its taskbar (a child window of that name): every window
+# in the taskbar gets its button drawn there.
+find_task_pane() {
+    TASK_PANE=$(xwininfo -root -tree | awk '$2 == "\"TaskPane\":" { print $1; exit }')
+    [ -n "$TASK_PANE" ]
+}
+
+# look_at_task_pane <png>: keeps the pane's picture and prints its pixel signature.
+look_at_task_pane() { grab "$TASK_PANE" +write "$1" -format '%#' info:; }
+
+# The taskbar is drawn (no background shows through the task pane) and the pane looks the same
+# twice in a row: the reference look for "no button in the taskbar".
 desktop_settled() {
-    import -window root -crop 1024x768+0+0 "$E2E_ROOT/settle.png" 2>/dev/null || return 1
-    local strip
-    strip=$(convert "$E2E_ROOT/settle.png" -crop 900x768+0+0 +repage ppm:- | md5sum)
-    [ "$(count_color "$E2E_ROOT/settle.png" "$BACKGROUND_COLOR" 580x24+280+744)" -eq 0 ] &&
-        [ "$strip" = "${E2E_LAST_LOOK:-}" ]
+    [ -n "${TASK_PANE:-}" ] || find_task_pane || return 1
+    local look
+    look=$(look_at_task_pane "$E2E_ROOT/task-pane.png") || return 1
+    [ "$(count_color "$E2E_ROOT/task-pane.png" "$BACKGROUND_COLOR")" -eq 0 ] &&
+        [ "$look" = "${E2E_LAST_LOOK:-}" ]
     local settled=$?
-    E2E_LAST_LOOK=$strip
+    E2E_LAST_LOOK=$look
     return $settled
 }
 

@@ -24,9 +24,9 @@ check "pixel counter: 121 of the ramp near #646464, 61 near black" \
 WINDOW_W=280 WINDOW_H=198
 CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
 
-# The task buttons' part of icewm's taskbar, between the workspace buttons and the tray.
-task_buttons() { convert "$1" -crop 580x24+280+744 +repage ppm:- | md5sum; }
 screenshot "$ARTIFACTS/desktop.png"
+cp "$E2E_ROOT/task-pane.png" "$ARTIFACTS/task-pane-empty.png"
+EMPTY_TASK_PANE=$E2E_LAST_LOOK # desktop_settled's last look
 
 # --- First start: centred, the designed size, borderless and out of the taskbar.
 start_pelnor || exit 1
@@ -38,7 +38,7 @@ states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
 screenshot "$ARTIFACTS/screen.png"
 check "no button in the taskbar" \
-    test "$(task_buttons "$ARTIFACTS/desktop.png")" = "$(task_buttons "$ARTIFACTS/screen.png")"
+    test "$(look_at_task_pane "$ARTIFACTS/task-pane.png")" = "$EMPTY_TASK_PANE"
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
 
