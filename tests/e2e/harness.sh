@@ -24,9 +24,19 @@ check() { # check "description" command...
     fi
 }
 
+skip() { # skip "description" "why"
+    E2E_SKIPPED=$((E2E_SKIPPED + 1))
+    log "SKIP: $1 ($2)"
+}
+
+# Exits 1 on any failure, else E2E_SKIP_STATUS when a check was skipped (ctest's
+# SKIP_RETURN_CODE: a run that left checks out must not read as a full pass), else 0.
+E2E_SKIP_STATUS=77
 finish() {
     printf '%d passed, %d failed, %d skipped\n' "$E2E_PASSED" "$E2E_FAILED" "$E2E_SKIPPED"
-    [ "$E2E_FAILED" -eq 0 ]
+    [ "$E2E_FAILED" -eq 0 ] || exit 1
+    [ "$E2E_SKIPPED" -eq 0 ] || exit "$E2E_SKIP_STATUS"
+    exit 0
 }
 
 # wait_until <seconds> command...: polls every 0.1 s.

@@ -3,7 +3,8 @@
 # kept across a SIGTERM, and today's date under faketime.
 #   test_calendar.sh <path to Pelnor> <folder for screenshots> [sanitized]
 # A sanitized build cannot take libfaketime in front of its runtime: the faked dates are then
-# skipped (they run in the plain build).
+# skipped (they run in the plain build). Exit status: 0 all passed, 1 a failure, 77
+# (E2E_SKIP_STATUS) nothing failed but checks were skipped.
 set -u
 PELNOR=$1
 ARTIFACTS=${2:-.}
@@ -81,6 +82,7 @@ rm -f "$(settings_file)"
 # --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
 # the title follows the faked month. The pictures are of the window alone.
 TODAY_COLOR="#00FF00"
+FAKED_DAYS=(2024-05-03 2024-05-20 2026-02-28)
 today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
     local first day cell row col inside total
     first=$(date -d "${2:0:8}01" +%w)
@@ -95,11 +97,15 @@ today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
 title_print() { convert "$1" -crop "${WINDOW_W}x24+0+0" +repage -format '%#' info:; }
 
 if [ -n "$SANITIZED" ]; then
-    E2E_SKIPPED=5
-    finish
-    exit
+    no_faking="libfaketime cannot go in front of the sanitizers' runtime"
 fi
-for day in 2024-05-03 2024-05-20 2026-02-28; do
+if [ -n "${no_faking:-}" ]; then
+    for day in "${FAKED_DAYS[@]}"; do skip "today's cell on $day" "$no_faking"; done
+    skip "same month, same title" "$no_faking"
+    skip "another month, another title" "$no_faking"
+    finish
+fi
+for day in "${FAKED_DAYS[@]}"; do
     start_pelnor "$day 12:00:00" || exit 1
     rendered_screenshot "$ARTIFACTS/$day.png"
     stop_pelnor TERM
