@@ -8,7 +8,6 @@ E2E_FAILED=0
 E2E_SKIPPED=0
 E2E_PIDS=()
 BACKGROUND_COLOR="#203040"
-FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 log() { printf '%s\n' "$*" >&2; }
 
@@ -107,6 +106,18 @@ stop_desktop() {
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
     rm -rf "$E2E_ROOT" "$E2E_HOME"
 }
+
+# libfaketime.so.1 for this machine's architecture, wherever the distribution put it; prints
+# nothing when it is not installed.
+find_faketime_library() {
+    local found
+    found=$(dpkg -L "libfaketime:$(dpkg --print-architecture 2>/dev/null)" 2>/dev/null |
+        grep -m1 '/libfaketime\.so\.1$')
+    [ -n "$found" ] || found=$(find /usr/lib* /usr/local/lib* -name libfaketime.so.1 2>/dev/null |
+        grep -m1 "/$(gcc -print-multiarch 2>/dev/null)")
+    [ -f "$found" ] && printf '%s\n' "$found"
+}
+FAKETIME_LIBRARY=$(find_faketime_library)
 
 # start_pelnor ["yyyy-mm-dd hh:mm:ss" to fake the clock]: starts the program and waits for
 # its window; sets PELNOR_PID and PELNOR_WINDOW.

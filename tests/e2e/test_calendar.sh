@@ -3,8 +3,8 @@
 # kept across a SIGTERM, and today's date under faketime.
 #   test_calendar.sh <path to Pelnor> <folder for screenshots> [sanitized]
 # A sanitized build cannot take libfaketime in front of its runtime: the faked dates are then
-# skipped (they run in the plain build). Exit status: 0 all passed, 1 a failure, 77
-# (E2E_SKIP_STATUS) nothing failed but checks were skipped.
+# skipped (they run in the plain build), as they are where libfaketime is not installed. Exit
+# status: 0 all passed, 1 a failure, 77 (E2E_SKIP_STATUS) nothing failed but checks were skipped.
 set -u
 PELNOR=$1
 ARTIFACTS=${2:-.}
@@ -98,6 +98,8 @@ title_print() { convert "$1" -crop "${WINDOW_W}x24+0+0" +repage -format '%#' inf
 
 if [ -n "$SANITIZED" ]; then
     no_faking="libfaketime cannot go in front of the sanitizers' runtime"
+elif [ -z "$FAKETIME_LIBRARY" ]; then
+    no_faking="libfaketime is not installed"
 fi
 if [ -n "${no_faking:-}" ]; then
     for day in "${FAKED_DAYS[@]}"; do skip "today's cell on $day" "$no_faking"; done
@@ -105,6 +107,7 @@ if [ -n "${no_faking:-}" ]; then
     skip "another month, another title" "$no_faking"
     finish
 fi
+log "libfaketime: $FAKETIME_LIBRARY"
 for day in "${FAKED_DAYS[@]}"; do
     start_pelnor "$day 12:00:00" || exit 1
     rendered_screenshot "$ARTIFACTS/$day.png"
