@@ -38,13 +38,13 @@ finish() {
     exit 0
 }
 
-# wait_until <seconds> command...: polls every 0.1 s.
+# wait_until <seconds> command...: polls every 0.05 s.
 wait_until() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
         [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
+        sleep 0.05
     done
 }
 
@@ -152,6 +152,8 @@ window_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
+
+window_at() { test "$(window_geometry "$1" | cut -d' ' -f1-2)" = "$2 $3"; } # window_at <id> X Y
 
 window_states() { xprop -id "$1" _NET_WM_STATE; }
 

@@ -56,7 +56,7 @@ check "Left written" grep -qx 'Left=5580' "$(settings_file)"
 check "Top written" grep -qx 'Top=4275' "$(settings_file)"
 sed -i -e 's/^Left=.*/Left=1500/' -e 's/^Top=.*/Top=3015/' "$(settings_file)"
 start_pelnor || exit 1
-wait_until 5 test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "100 201"
+wait_until 5 window_at "$PELNOR_WINDOW" 100 201
 read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
 check "restart puts the window at the stored place" test "$x $y" = "100 201"
 stop_pelnor INT
@@ -68,8 +68,7 @@ start_pelnor || exit 1
 rendered_screenshot "$ARTIFACTS/before-move.png" # loaded and idle: no geometry of its own pending
 moved_to_50_60() {
     xdotool windowmove "$PELNOR_WINDOW" 50 60
-    sleep 0.2
-    test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "50 60"
+    wait_until 1 window_at "$PELNOR_WINDOW" 50 60
 }
 check "window moved to (50, 60)" wait_until 10 moved_to_50_60
 sleep 1 # the program sees the move before the signal
