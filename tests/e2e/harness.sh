@@ -8,7 +8,6 @@ E2E_FAILED=0
 E2E_SKIPPED=0
 E2E_PIDS=()
 BACKGROUND_COLOR="#203040"
-FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 log() { printf '%s\n' "$*" >&2; }
 
@@ -24,18 +23,28 @@ check() { # check "description" command...
     fi
 }
 
-finish() {
-    printf '%d passed, %d failed, %d skipped\n' "$E2E_PASSED" "$E2E_FAILED" "$E2E_SKIPPED"
-    [ "$E2E_FAILED" -eq 0 ]
+skip() { # skip "description" "why"
+    E2E_SKIPPED=$((E2E_SKIPPED + 1))
+    log "SKIP: $1 ($2)"
 }
 
-# wait_until <seconds> command...: polls every 0.1 s.
+# Exits 1 on any failure, else E2E_SKIP_STATUS when a check was skipped (ctest's
+# SKIP_RETURN_CODE: a run that left checks out must not read as a full pass), else 0.
+E2E_SKIP_STATUS=77
+finish() {
+    printf '%d passed, %d failed, %d skipped\n' "$E2E_PASSED" "$E2E_FAILED" "$E2E_SKIPPED"
+    [ "$E2E_FAILED" -eq 0 ] || exit 1
+    [ "$E2E_SKIPPED" -eq 0 ] || exit "$E2E_SKIP_STATUS"
+    exit 0
+}
+
+# wait_until <seconds> command...: polls every 0.05 s.
 wait_until() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
         [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
+        sleep 0.05
     done
 }
 
@@ -66,15 +75,26 @@ start_desktop() {
     wait_until 20 desktop_settled || { log "the taskbar did not appear"; return 1; }
 }
 
-# The taskbar is drawn and the screen no longer changes between two looks (the clock aside).
+# icewm's pane of task buttons inside its taskbar (a child window of that name): every window
+# in the taskbar gets its button drawn there.
+find_task_pane() {
+    TASK_PANE=$(xwininfo -root -tree | awk '$2 == "\"TaskPane\":" { print $1; exit }')
+    [ -n "$TASK_PANE" ]
+}
+
+# look_at_task_pane <png>: keeps the pane's picture and prints its pixel signature.
+look_at_task_pane() { grab "$TASK_PANE" +write "$1" -format '%#' info:; }
+
+# The taskbar is drawn (no background shows through the task pane) and the pane looks the same
+# twice in a row: the reference look for "no button in the taskbar".
 desktop_settled() {
-    import -window root -crop 1024x768+0+0 "$E2E_ROOT/settle.png" 2>/dev/null || return 1
-    local strip
-    strip=$(convert "$E2E_ROOT/settle.png" -crop 900x768+0+0 +repage ppm:- | md5sum)
-    [ "$(count_color "$E2E_ROOT/settle.png" 580x24+280+744 "$BACKGROUND_COLOR")" -eq 0 ] &&
-        [ "$strip" = "${E2E_LAST_LOOK:-}" ]
+    [ -n "${TASK_PANE:-}" ] || find_task_pane || return 1
+    local look
+    look=$(look_at_task_pane "$E2E_ROOT/task-pane.png") || return 1
+    [ "$(count_color "$E2E_ROOT/task-pane.png" "$BACKGROUND_COLOR")" -eq 0 ] &&
+        [ "$look" = "${E2E_LAST_LOOK:-}" ]
     local settled=$?
-    E2E_LAST_LOOK=$strip
+    E2E_LAST_LOOK=$look
     return $settled
 }
 
@@ -86,6 +106,18 @@ stop_desktop() {
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
     rm -rf "$E2E_ROOT" "$E2E_HOME"
 }
+
+# libfaketime.so.1 for this machine's architecture, wherever the distribution put it; prints
+# nothing when it is not installed.
+find_faketime_library() {
+    local found
+    found=$(dpkg -L "libfaketime:$(dpkg --print-architecture 2>/dev/null)" 2>/dev/null |
+        grep -m1 '/libfaketime\.so\.1$')
+    [ -n "$found" ] || found=$(find /usr/lib* /usr/local/lib* -name libfaketime.so.1 2>/dev/null |
+        grep -m1 "/$(gcc -print-multiarch 2>/dev/null)")
+    [ -f "$found" ] && printf '%s\n' "$found"
+}
+FAKETIME_LIBRARY=$(find_faketime_library)
 
 # start_pelnor ["yyyy-mm-dd hh:mm:ss" to fake the clock]: starts the program and waits for
 # its window; sets PELNOR_PID and PELNOR_WINDOW.
@@ -121,36 +153,49 @@ window_geometry() {
                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+window_at() { test "$(window_geometry "$1" | cut -d' ' -f1-2)" = "$2 $3"; } # window_at <id> X Y
+
 window_states() { xprop -id "$1" _NET_WM_STATE; }
 
 screenshot() { import -window root "$1"; }
 
-# rendered_screenshot <png>: waits (up to 20 s) until the month's title shows on the screen and
-# keeps that screenshot.
-TITLE_COLOR="#00FFFF"
-rendered_screenshot() {
-    local deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        screenshot "$1"
-        [ "$(count_color "$1" 1024x700+0+0 "$TITLE_COLOR")" -gt 20 ] && return 0
-        sleep 0.2
-    done
-    return 1
+# grab <window id> [convert operators...]: one ImageMagick run on the window's own pixels.
+# ImageMagick waits for a mouse click when the window is gone, hence the timeout.
+grab() {
+    local window=$1
+    shift
+    timeout 10 convert "x:$window" -alpha off "$@" 2>/dev/null
 }
 
-# count_color <png> <geometry WxH+X+Y> <#RRGGBB>: pixels within 60 of that colour on every
-# channel in the area (text is antialiased, so few pixels carry the exact colour).
+# ImageMagick operators that print, through info:, how many pixels are within 60 of the colour
+# on every channel (text is antialiased, so few pixels carry the exact colour): the difference
+# to the colour, each channel thresholded on its own at 60.5 of 255 = 23.72549% (whole 8-bit
+# values, so exactly "more than 60"), the largest channel kept: black means inside on all three.
+# (-fuzz measures one distance over all channels together, a different test.)
+count_operators() { # count_operators <#RRGGBB>: sets COUNT_OPERATORS
+    COUNT_OPERATORS=(\( +clone -fill "$1" -colorize 100 \) -compose difference -composite
+        -channel RGB -threshold 23.72549% +channel -separate -evaluate-sequence max
+        -format '%[fx:round((1-mean)*w*h)]' info:)
+}
+
+# count_color <png> <#RRGGBB> [WxH+X+Y]: pixels near the colour, in the area or the whole picture.
 count_color() {
-    local want=${3#\#}
-    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v r=$((16#${want:0:2})) \
-        -v g=$((16#${want:2:2})) -v b=$((16#${want:4:2})) '
-        BEGIN { n = 0 }
-        /^[0-9]/ {
-            split($2, c, /[(),]/) # "(r,g,b)" -> "", r, g, b
-            dr = c[2] - r; dg = c[3] - g; db = c[4] - b
-            if (dr * dr <= 3600 && dg * dg <= 3600 && db * db <= 3600) n++
-        }
-        END { print n }'
+    count_operators "$2"
+    convert "$1" -alpha off ${3:+-crop "$3" +repage} "${COUNT_OPERATORS[@]}"
+}
+
+# rendered_screenshot <png>: waits (up to 20 s) until the month's title shows in the calendar
+# window and keeps that picture of the window. One grab and count per look.
+TITLE_COLOR="#00FFFF"
+rendered_screenshot() {
+    count_operators "$TITLE_COLOR"
+    local deadline=$((SECONDS + 20)) count
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        count=$(grab "$PELNOR_WINDOW" +write "$1" "${COUNT_OPERATORS[@]}")
+        [ "${count:-0}" -gt 20 ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }

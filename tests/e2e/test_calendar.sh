@@ -3,7 +3,8 @@
 # kept across a SIGTERM, and today's date under faketime.
 #   test_calendar.sh <path to Pelnor> <folder for screenshots> [sanitized]
 # A sanitized build cannot take libfaketime in front of its runtime: the faked dates are then
-# skipped (they run in the plain build).
+# skipped (they run in the plain build), as they are where libfaketime is not installed. Exit
+# status: 0 all passed, 1 a failure, 77 (E2E_SKIP_STATUS) nothing failed but checks were skipped.
 set -u
 PELNOR=$1
 ARTIFACTS=${2:-.}
@@ -13,13 +14,20 @@ source "$(dirname "$0")/harness.sh"
 
 start_desktop || exit 1
 
+# The pixel counter itself, on a grey ramp 0..255: within 60 of 100 on every channel is 40..160
+# (a distance over all channels together would give fewer), within 60 of black is 0..60.
+ramp=$E2E_ROOT/ramp.png
+convert -size 1x256 gradient:black-white -depth 8 "$ramp"
+check "pixel counter: 121 of the ramp near #646464, 61 near black" \
+    test "$(count_color "$ramp" "#646464") $(count_color "$ramp" "#000000")" = "121 61"
+
 # Twips to pixels at 96 dpi on the 1024 x 768 screen.
 WINDOW_W=280 WINDOW_H=198
 CENTRE_X=$(((1024 - WINDOW_W) / 2)) CENTRE_Y=$(((768 - WINDOW_H) / 2))
 
-# The task buttons' part of icewm's taskbar, between the workspace buttons and the tray.
-task_buttons() { convert "$1" -crop 580x24+280+744 +repage ppm:- | md5sum; }
 screenshot "$ARTIFACTS/desktop.png"
+cp "$E2E_ROOT/task-pane.png" "$ARTIFACTS/task-pane-empty.png"
+EMPTY_TASK_PANE=$E2E_LAST_LOOK # desktop_settled's last look
 
 # --- First start: centred, the designed size, borderless and out of the taskbar.
 start_pelnor || exit 1
@@ -29,8 +37,9 @@ check "window is 280 x 198 pixels" test "$w x $h" = "$WINDOW_W x $WINDOW_H"
 check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
 states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
+screenshot "$ARTIFACTS/screen.png"
 check "no button in the taskbar" \
-    test "$(task_buttons "$ARTIFACTS/desktop.png")" = "$(task_buttons "$ARTIFACTS/calendar.png")"
+    test "$(look_at_task_pane "$ARTIFACTS/task-pane.png")" = "$EMPTY_TASK_PANE"
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
 
@@ -47,7 +56,7 @@ check "Left written" grep -qx 'Left=5580' "$(settings_file)"
 check "Top written" grep -qx 'Top=4275' "$(settings_file)"
 sed -i -e 's/^Left=.*/Left=1500/' -e 's/^Top=.*/Top=3015/' "$(settings_file)"
 start_pelnor || exit 1
-wait_until 5 test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "100 201"
+wait_until 5 window_at "$PELNOR_WINDOW" 100 201
 read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
 check "restart puts the window at the stored place" test "$x $y" = "100 201"
 stop_pelnor INT
@@ -59,8 +68,7 @@ start_pelnor || exit 1
 rendered_screenshot "$ARTIFACTS/before-move.png" # loaded and idle: no geometry of its own pending
 moved_to_50_60() {
     xdotool windowmove "$PELNOR_WINDOW" 50 60
-    sleep 0.2
-    test "$(window_geometry "$PELNOR_WINDOW" | cut -d' ' -f1-2)" = "50 60"
+    wait_until 1 window_at "$PELNOR_WINDOW" 50 60
 }
 check "window moved to (50, 60)" wait_until 10 moved_to_50_60
 sleep 1 # the program sees the move before the signal
@@ -71,28 +79,35 @@ check "moved place written (top)" grep -qx 'Top=900' "$(settings_file)"
 rm -f "$(settings_file)"
 
 # --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
-# the title follows the faked month.
+# the title follows the faked month. The pictures are of the window alone.
 TODAY_COLOR="#00FF00"
-today_cell_shows() { # <screenshot> <yyyy-mm-dd>
-    local first weekday day cell row col cell_x cell_y inside total
+FAKED_DAYS=(2024-05-03 2024-05-20 2026-02-28)
+today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
+    local first day cell row col inside total
     first=$(date -d "${2:0:8}01" +%w)
     day=$((10#${2:8:2}))
     cell=$((day - 1 + first))
     row=$((cell / 7 + 1)) col=$((cell % 7))
-    cell_x=$((CENTRE_X + col * 40)) cell_y=$((CENTRE_Y + 30 + row * 24))
-    inside=$(count_color "$1" "41x25+$cell_x+$cell_y" "$TODAY_COLOR")
-    total=$(count_color "$1" "${WINDOW_W}x${WINDOW_H}+$CENTRE_X+$CENTRE_Y" "$TODAY_COLOR")
+    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$((col * 40))+$((30 + row * 24))")
+    total=$(count_color "$1" "$TODAY_COLOR")
     log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
     [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
 }
-title_print() { convert "$1" -crop "${WINDOW_W}x24+$CENTRE_X+$CENTRE_Y" +repage ppm:- | md5sum; }
+title_print() { convert "$1" -crop "${WINDOW_W}x24+0+0" +repage -format '%#' info:; }
 
 if [ -n "$SANITIZED" ]; then
-    E2E_SKIPPED=5
-    finish
-    exit
+    no_faking="libfaketime cannot go in front of the sanitizers' runtime"
+elif [ -z "$FAKETIME_LIBRARY" ]; then
+    no_faking="libfaketime is not installed"
 fi
-for day in 2024-05-03 2024-05-20 2026-02-28; do
+if [ -n "${no_faking:-}" ]; then
+    for day in "${FAKED_DAYS[@]}"; do skip "today's cell on $day" "$no_faking"; done
+    skip "same month, same title" "$no_faking"
+    skip "another month, another title" "$no_faking"
+    finish
+fi
+log "libfaketime: $FAKETIME_LIBRARY"
+for day in "${FAKED_DAYS[@]}"; do
     start_pelnor "$day 12:00:00" || exit 1
     rendered_screenshot "$ARTIFACTS/$day.png"
     stop_pelnor TERM
