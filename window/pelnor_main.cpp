@@ -37,6 +37,9 @@ constexpr double kCreationDayPoints = 15.75;
 constexpr double kPictureWidth = 4455;
 constexpr double kPictureHeight = 3150;
 
+// Keys closer together than this are one burst; auto-repeat comes every 30 to 40 ms.
+constexpr int kKeyBurstPauseMs = 60;
+
 // The key code of the handler's table for a Qt key: the arrows have theirs, every other key
 // only has to be none of them.
 int KeyCodeOf(int qtKey) {
@@ -95,6 +98,9 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     CreateLabels();
     picture1_ = QPixmap(XPixels(kPictureWidth), YPixels(kPictureHeight));
     picture1_.fill(Qt::white);
+    keyRefresh_.setSingleShot(true);
+    keyRefresh_.setInterval(kKeyBurstPauseMs);
+    connect(&keyRefresh_, &QTimer::timeout, this, &PelnorMain::RefreshBackdrop);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
     connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
             &PelnorMain::RefreshBackdrop);
@@ -204,7 +210,10 @@ void PelnorMain::Form_KeyDown(int keyCode, int shift) {
                              static_cast<float>(metrics_.twipsPerPixelX)};
     const TwipsPlace to = PlaceAfterKey(keyCode, shift, {LeftTwips(), TopTwips()}, area);
     MoveToTwips(to.left, to.top);
-    RefreshBackdrop();
+    // Hidden while it copies, the window would miss the keys that follow at once (Shift then
+    // the arrow of Shift+Right, a held key's repeats): the keys of a burst move it one by one,
+    // and the copy is taken once they pause.
+    keyRefresh_.start();
 }
 
 void PelnorMain::Label1_Click(int) {

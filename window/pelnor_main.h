@@ -5,6 +5,7 @@
 #include "screen_metrics.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -27,7 +28,7 @@ public:
     // Writes a rendered month into the labels, then lowers the window to the bottom.
     void ApplyMonthGrid(const MonthGrid& grid);
     // Moves the window by an arrow key (codes 37 to 40; other keys leave it in place) with the
-    // modifier mask (1 Shift, 2 Ctrl, 4 Alt), then takes a new backdrop.
+    // modifier mask (1 Shift, 2 Ctrl, 4 Alt), then takes a new backdrop once the keys pause.
     void Form_KeyDown(int keyCode, int shift);
     // A press on one of the 49 grid labels takes a new backdrop.
     void Label1_Click(int index);
@@ -75,6 +76,7 @@ private:
     QString helpFile_;
     QPixmap picture1_;
     bool copyFailureSaid_ = false;
+    QTimer keyRefresh_; // the backdrop copy after a burst of keys
     float leftTwips_ = 0;
     float topTwips_ = 0;
     bool unloaded_ = false;
