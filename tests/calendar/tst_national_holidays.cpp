@@ -1,3 +1,4 @@
+#include "month_holidays.h"
 #include "national_holidays.h"
 #include "official_holidays.h"
 
@@ -136,6 +137,26 @@ private slots:
                 previous = holiday.date;
             }
         }
+    }
+
+    // A month under the law: the law's days with their names, the file's own days added where
+    // the law leaves the day free, a later record's name over an earlier one's.
+    void fileRecordsJoinTheMonth() {
+        const std::vector<HolidayRecord> records{
+            {2, 11, "上書き"}, {2, 14, "バレンタイン"}, {2, 14, "後の名前"},
+            {2, 20, ""},       {2, 29, "閏日"},         {1, 14, "別の月"},
+            {2, 0, "零"},      {0, 2, "零月"},          {2, 32, "三十二日"},
+        };
+        const MonthHolidays holidays = LawHolidaysOfMonth(2027, 2, records);
+        QStringList shown;
+        for (size_t day = 0; day < holidays.isHoliday.size(); ++day) {
+            if (holidays.isHoliday[day]) {
+                shown << QStringLiteral("%1 %2").arg(day).arg(holidays.names[day]);
+            }
+        }
+        QCOMPARE(shown.join(u'|'), "11 建国記念の日|14 後の名前|20 |23 天皇誕生日");
+        // A leap year has the 29th; the record is its own again.
+        QVERIFY(LawHolidaysOfMonth(2028, 2, records).isHoliday[29]);
     }
 };
 
