@@ -1,15 +1,14 @@
 #include "month_holidays.h"
 
-#include "national_holidays.h"
-
 #include <QDate>
 
-MonthHolidays LawHolidaysOfMonth(int year, int month, std::span<const HolidayRecord> fileRecords) {
+MonthHolidays LawHolidaysOfMonth(int year, int month, std::span<const NationalHoliday> national,
+                                 std::span<const HolidayRecord> fileRecords) {
     MonthHolidays holidays;
     const QDate first(year, month, 1);
     const int lastDay = first.daysInMonth();
     std::array<bool, 32> byLaw{};
-    for (const NationalHoliday& holiday : NationalHolidaysOf(year)) {
+    for (const NationalHoliday& holiday : national) {
         // Days counted from the 1st: QDate's month() and day() cost a calendar conversion each.
         const qint64 fromFirst = first.daysTo(holiday.date);
         if (fromFirst >= 0 && fromFirst < lastDay) {

@@ -54,8 +54,13 @@ void PelnorMod::UpdateSettings(const CalendarSettings& changed) {
 
 void PelnorMod::Render(QDate D, bool markToday) {
     if (settings.holidayRules == HolidayRules::Law) {
-        emit MonthRendered(ComputeMonthGrid(
-            D, markToday, settings, LawHolidaysOfMonth(D.year(), D.month(), fileHolidays_)));
+        if (D.year() != lawYear_) {
+            lawYear_ = D.year();
+            lawHolidays_ = NationalHolidaysOf(lawYear_);
+        }
+        emit MonthRendered(
+            ComputeMonthGrid(D, markToday, settings,
+                             LawHolidaysOfMonth(D.year(), D.month(), lawHolidays_, fileHolidays_)));
     } else {
         emit MonthRendered(ComputeMonthGrid(D, markToday, settings, holidays));
     }

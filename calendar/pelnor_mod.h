@@ -6,6 +6,7 @@
 #include "holiday_record.h"
 #include "holiday_table.h"
 #include "month_grid.h"
+#include "national_holidays.h"
 
 #include <QObject>
 #include <QString>
@@ -52,4 +53,8 @@ private:
     qint32 iMonthOffset_ = 0;
     // The holiday file's records as last loaded under the "Law" rules.
     std::vector<HolidayRecord> fileHolidays_;
+    // The national holidays of the year last shown under the "Law" rules: the months of one
+    // year share them (0: none computed yet).
+    int lawYear_ = 0;
+    std::vector<NationalHoliday> lawHolidays_;
 };

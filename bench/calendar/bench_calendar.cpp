@@ -56,18 +56,27 @@ int main() {
     settings.bJapanese = {false, true, true};
     Report("ComputeMonthGrid, October 1999, Japanese", MedianMicroseconds(301, 2000, grid), 5);
 
-    // Under the law a render computes the year's holidays afresh, with the file's records.
+    // Under the law a render takes the month's days from its year's holidays, kept while the
+    // months shown stay in one year and computed afresh when the year changes.
     const std::vector<HolidayRecord> fileRecords{{10, 31, QStringLiteral("ハロウィン")}};
+    const std::vector<NationalHoliday> year1999 = NationalHolidaysOf(1999);
     const auto lawGrid = [&] {
-        const MonthHolidays month = LawHolidaysOfMonth(1999, 10, fileRecords);
+        const MonthHolidays month = LawHolidaysOfMonth(1999, 10, year1999, fileRecords);
+        sink = sink + ComputeMonthGrid(october1999, true, settings, month).days[10].color;
+    };
+    const auto lawGridNewYear = [&] {
+        const MonthHolidays month =
+            LawHolidaysOfMonth(1999, 10, NationalHolidaysOf(1999), fileRecords);
         sink = sink + ComputeMonthGrid(october1999, true, settings, month).days[10].color;
     };
     settings.bJapanese = {false, false, false};
-    Report("Law grid (year computed), October 1999, English",
-           MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, October 1999, English", MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, year computed too, English", MedianMicroseconds(301, 2000, lawGridNewYear),
+           5);
     settings.bJapanese = {false, true, true};
-    Report("Law grid (year computed), October 1999, Japanese",
-           MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, October 1999, Japanese", MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, year computed too, Japanese", MedianMicroseconds(301, 2000, lawGridNewYear),
+           5);
     Report("Law: NationalHolidaysOf(2027), one year",
            MedianMicroseconds(
                301, 2000, [&] { sink = sink + static_cast<int>(NationalHolidaysOf(2027).size()); }),

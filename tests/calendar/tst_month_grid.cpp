@@ -265,8 +265,9 @@ private slots:
         CalendarSettings settings;
         settings.stMemorial = memorial;
         settings.stMemorialTip = "記念日";
-        const MonthGrid grid =
-            ComputeMonthGrid(D, markToday, settings, LawHolidaysOfMonth(D.year(), D.month(), {}));
+        const MonthGrid grid = ComputeMonthGrid(
+            D, markToday, settings,
+            LawHolidaysOfMonth(D.year(), D.month(), NationalHolidaysOf(D.year()), {}));
         COMPARE_GRID(grid, fixture);
     }
 

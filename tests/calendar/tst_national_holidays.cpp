@@ -147,7 +147,8 @@ private slots:
             {2, 20, ""},       {2, 29, "閏日"},         {1, 14, "別の月"},
             {2, 0, "零"},      {0, 2, "零月"},          {2, 32, "三十二日"},
         };
-        const MonthHolidays holidays = LawHolidaysOfMonth(2027, 2, records);
+        const MonthHolidays holidays =
+            LawHolidaysOfMonth(2027, 2, NationalHolidaysOf(2027), records);
         QStringList shown;
         for (size_t day = 0; day < holidays.isHoliday.size(); ++day) {
             if (holidays.isHoliday[day]) {
@@ -156,7 +157,7 @@ private slots:
         }
         QCOMPARE(shown.join(u'|'), "11 建国記念の日|14 後の名前|20 |23 天皇誕生日");
         // A leap year has the 29th; the record is its own again.
-        QVERIFY(LawHolidaysOfMonth(2028, 2, records).isHoliday[29]);
+        QVERIFY(LawHolidaysOfMonth(2028, 2, NationalHolidaysOf(2028), records).isHoliday[29]);
     }
 };
 

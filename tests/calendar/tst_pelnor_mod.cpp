@@ -260,6 +260,8 @@ private slots:
         mod.UpdateSettings(law);
         QVERIFY(mod.ShowMonthOffset(0));
         QCOMPARE(holidays(), "1: 元日|11: 成人の日|21: 新しい日");
+        QVERIFY(mod.ShowMonthOffset(12)); // another year, its own days
+        QCOMPARE(holidays(), "1: 元日|10: 成人の日|21: 新しい日");
     }
 
     void savedSettingsAreAnnouncedAndShownNext() {
