@@ -18,6 +18,7 @@ void ForEachConfigKey(Settings& settings, Visit&& visit) {
     visit(kMemorialKey, settings.stMemorial);
     visit(kMemorialDayColorKey, settings.iMemorialColor);
     visit(kMemorialTipKey, settings.stMemorialTip);
+    visit(kHolidayRulesKey, settings.holidayRules);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ struct CalendarSettings {
     QString stMemorial = kMemorialKey.defaultValue.toString();
     ColorCode iMemorialColor = kMemorialDayColorKey.defaultValue;
     QString stMemorialTip = kMemorialTipKey.defaultValue.toString();
+    HolidayRules holidayRules = kHolidayRulesKey.defaultValue;
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
@@ -32,5 +33,5 @@ struct CalendarSettings {
 // not convert to the key's type gives its default and one logged line.
 void LoadConfigSettings(const SettingsStore& store, CalendarSettings& settings);
 
-// Writes all eleven "Config" keys; false when any write failed (the others are still written).
+// Writes all twelve "Config" keys; false when any write failed (the others are still written).
 bool SaveSettings(SettingsStore& store, const CalendarSettings& settings);

@@ -10,23 +10,23 @@
 
 namespace {
 
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
+// instead: what the calendar shows when the file cannot be read, for the logged line.
+std::optional<QByteArray> ReadWholeFile(const QString& path, const char* instead) {
     // A pipe or a device would block the start or never end; only a regular file is read.
     if (!QFileInfo(path).isFile()) {
-        qCWarning(lcCalendar, "%s is not a regular file; using the built-in holidays",
-                  qUtf8Printable(path));
+        qCWarning(lcCalendar, "%s is not a regular file; using %s", qUtf8Printable(path), instead);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCalendar, "cannot open %s (%s); using the built-in holidays",
-                  qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qCWarning(lcCalendar, "cannot open %s (%s); using %s", qUtf8Printable(path),
+                  qUtf8Printable(file.errorString()), instead);
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qCWarning(lcCalendar, "cannot read %s (%s); using the built-in holidays",
-                  qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qCWarning(lcCalendar, "cannot read %s (%s); using %s", qUtf8Printable(path),
+                  qUtf8Printable(file.errorString()), instead);
         return std::nullopt;
     }
     return bytes;
@@ -44,6 +44,23 @@ void ReportSkipped(const QString& path, const HolidayFileContent& content) {
     }
 }
 
+// The records of programDir's holiday file; nothing when there is no such file or it cannot be
+// read.
+std::optional<std::vector<HolidayRecord>> FileRecords(const QString& programDir,
+                                                      const char* instead) {
+    const QString path = programDir + u'/' + QLatin1StringView(kHolidayFileName);
+    if (!QFileInfo::exists(path)) {
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, instead);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    HolidayFileContent content = ParseHolidayFile(*bytes);
+    ReportSkipped(path, content);
+    return std::move(content.records);
+}
+
 void SetAll(HolidayTable& table, const auto& records) {
     for (const HolidayRecord& record : records) {
         table.SetHoliday(record.month, record.day, record.name);
@@ -54,14 +71,14 @@ void SetAll(HolidayTable& table, const auto& records) {
 
 void LoadHolidays(HolidayTable& table, const QString& programDir) {
     table.ClearFlags();
-    const QString path = programDir + u'/' + QLatin1StringView(kHolidayFileName);
-    if (QFileInfo::exists(path)) {
-        if (const std::optional<QByteArray> bytes = ReadWholeFile(path)) {
-            const HolidayFileContent content = ParseHolidayFile(*bytes);
-            ReportSkipped(path, content);
-            SetAll(table, content.records);
-            return;
-        }
+    if (const auto records = FileRecords(programDir, "the built-in holidays")) {
+        SetAll(table, *records);
+        return;
     }
     SetAll(table, BuiltinHolidays());
+}
+
+std::vector<HolidayRecord> LoadFileHolidays(const QString& programDir) {
+    return FileRecords(programDir, "the national holidays alone")
+        .value_or(std::vector<HolidayRecord>{});
 }

@@ -58,10 +58,11 @@ ColorCode ColumnColor(const CalendarSettings& settings, int column) {
     return settings.iColor[2];
 }
 
-} // namespace
-
-MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
-                           HolidayTable& holidays) {
+// The grid of D's month; holidayStep(cell, month, day, column) gives a day its holiday colour
+// and name, the one step in which the two kinds of holiday rules differ.
+template <typename HolidayStep>
+MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
+                   HolidayStep&& holidayStep) {
     MonthGrid grid;
     grid.fontName = settings.stFontName;
     if (!D.isValid()) {
@@ -82,8 +83,8 @@ MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& sett
     const int lastDay = D.daysInMonth();
     const int today = markToday ? D.day() : 0;
 
-    // In increasing order: a Sunday holiday flags the Monday, which the next step then treats
-    // as a holiday in this same pass.
+    // In increasing order: under the table's rules a Sunday holiday flags the Monday, which the
+    // next step then treats as a holiday in this same pass.
     for (int i = 0; i < static_cast<int>(grid.days.size()); ++i) {
         const int column = i % kColumns;
         const int day = i - firstWeekday + 2;
@@ -95,14 +96,7 @@ MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& sett
         cell.day = day;
         cell.caption = DayCaption(day);
         cell.color = ColumnColor(settings, column);
-        if (holidays.IsHoliday(month, day)) {
-            if (column == kSunday) {
-                holidays.MarkSubstitute(month, day + 1);
-            } else {
-                cell.color = settings.iColor[4];
-            }
-            cell.tooltip = holidays.Name(month, day);
-        }
+        holidayStep(cell, month, day, column);
         if (memorialDay == day) {
             cell.color = settings.iMemorialColor;
             cell.tooltip = settings.stMemorialTip;
@@ -113,4 +107,31 @@ MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& sett
         }
     }
     return grid;
+}
+
+} // namespace
+
+MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
+                           HolidayTable& holidays) {
+    return FillGrid(D, markToday, settings, [&](DayCell& cell, int month, int day, int column) {
+        if (holidays.IsHoliday(month, day)) {
+            if (column == kSunday) {
+                holidays.MarkSubstitute(month, day + 1);
+            } else {
+                cell.color = settings.iColor[4];
+            }
+            cell.tooltip = holidays.Name(month, day);
+        }
+    });
+}
+
+MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
+                           const MonthHolidays& holidays) {
+    return FillGrid(D, markToday, settings, [&](DayCell& cell, int, int day, int) {
+        const auto index = static_cast<size_t>(day);
+        if (holidays.isHoliday[index]) {
+            cell.color = settings.iColor[4];
+            cell.tooltip = holidays.names[index];
+        }
+    });
 }

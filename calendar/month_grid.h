@@ -4,6 +4,7 @@
 #include "calendar_settings.h"
 #include "color_code.h"
 #include "holiday_table.h"
+#include "month_holidays.h"
 
 #include <QDate>
 #include <QString>
@@ -50,3 +51,8 @@ const std::array<QString, 7>& WeekdayHeaderCaptions(bool japanese);
 // 31st); that is the only change to holidays. An invalid D gives a grid of outside cells.
 MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
                            HolidayTable& holidays);
+
+// The same month with the holidays of D's month and year as given ("Law" rules): each one takes
+// the holiday colour and its name, on a Sunday too, and nothing is marked beyond them.
+MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
+                           const MonthHolidays& holidays);

@@ -11,7 +11,11 @@ PelnorMod::PelnorMod(const Clock& clock, QString programDir, QObject* parent)
     : QObject(parent), clock_(clock), programDir_(std::move(programDir)) {}
 
 void PelnorMod::LoadHolidays() {
-    ::LoadHolidays(holidays, programDir_);
+    if (settings.holidayRules == HolidayRules::Law) {
+        fileHolidays_ = LoadFileHolidays(programDir_);
+    } else {
+        ::LoadHolidays(holidays, programDir_);
+    }
 }
 
 void PelnorMod::ShowCurrentMonth() {
@@ -40,10 +44,24 @@ bool PelnorMod::ShowMonthOffset(qint32 delta) {
 }
 
 void PelnorMod::UpdateSettings(const CalendarSettings& changed) {
+    const bool rulesChanged = changed.holidayRules != settings.holidayRules;
     settings = changed;
+    if (rulesChanged) {
+        LoadHolidays();
+    }
     emit SettingsChanged();
 }
 
 void PelnorMod::Render(QDate D, bool markToday) {
-    emit MonthRendered(ComputeMonthGrid(D, markToday, settings, holidays));
+    if (settings.holidayRules == HolidayRules::Law) {
+        if (D.year() != lawYear_) {
+            lawYear_ = D.year();
+            lawHolidays_ = NationalHolidaysOf(lawYear_);
+        }
+        emit MonthRendered(
+            ComputeMonthGrid(D, markToday, settings,
+                             LawHolidaysOfMonth(D.year(), D.month(), lawHolidays_, fileHolidays_)));
+    } else {
+        emit MonthRendered(ComputeMonthGrid(D, markToday, settings, holidays));
+    }
 }

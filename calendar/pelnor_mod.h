@@ -3,11 +3,14 @@
 // holiday table and the displayed month's distance from the current month.
 #include "calendar_settings.h"
 #include "clock.h"
+#include "holiday_record.h"
 #include "holiday_table.h"
 #include "month_grid.h"
+#include "national_holidays.h"
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class PelnorMod : public QObject {
     Q_OBJECT
@@ -17,7 +20,8 @@ public:
     CalendarSettings settings;
     HolidayTable holidays;
 
-    // Rebuilds the holiday table from programDir's holiday file or the built-in list.
+    // Under the "Table" rules rebuilds the holiday table from programDir's holiday file or the
+    // built-in list; under "Law" reads the file's records, which the law's days are shown with.
     void LoadHolidays();
     // Renders the month of today with today marked. iMonthOffset is left as it is.
     void ShowCurrentMonth();
@@ -28,7 +32,8 @@ public:
     // iMonthOffset: calendar months from the current month to the displayed one.
     qint32 MonthOffset() const { return iMonthOffset_; }
 
-    // Takes the settings the customisation dialog saved and announces them.
+    // Takes the settings the customisation dialog saved and announces them. A change of holiday
+    // rules loads the holidays anew, since the dialog renders without a load.
     void UpdateSettings(const CalendarSettings& changed);
 
     const Clock& clock() const { return clock_; }
@@ -46,4 +51,10 @@ private:
     const Clock& clock_;
     QString programDir_;
     qint32 iMonthOffset_ = 0;
+    // The holiday file's records as last loaded under the "Law" rules.
+    std::vector<HolidayRecord> fileHolidays_;
+    // The national holidays of the year last shown under the "Law" rules: the months of one
+    // year share them (0: none computed yet).
+    int lawYear_ = 0;
+    std::vector<NationalHoliday> lawHolidays_;
 };

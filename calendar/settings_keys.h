@@ -36,3 +36,9 @@ inline constexpr SettingKey<bool> kJapaneseHeadersKey{kConfigSection, "JP/ENG2",
 inline constexpr SettingKey<QStringView> kMemorialKey{kConfigSection, "Memorial", u""};
 inline constexpr SettingKey<ColorCode> kMemorialDayColorKey{kConfigSection, "MemorialDayColor", 13};
 inline constexpr SettingKey<QStringView> kMemorialTipKey{kConfigSection, "MemorialTip", u""};
+
+// Where holidays come from: the holiday file or the built-in list as a fixed table of days
+// ("Table"), or the national holiday law year by year with the file's days added ("Law").
+enum class HolidayRules { Table, Law };
+inline constexpr SettingKey<HolidayRules> kHolidayRulesKey{kConfigSection, "HolidayRules",
+                                                           HolidayRules::Table};

@@ -53,12 +53,28 @@ std::optional<bool> BooleanFromText(const QString& text) {
     return std::nullopt;
 }
 
+// "Table" and "Law" as written; other capitalisations too, as for the Booleans.
+std::optional<HolidayRules> RulesFromText(const QString& text) {
+    const QString word = text.trimmed();
+    if (word.compare(u"Table", Qt::CaseInsensitive) == 0) {
+        return HolidayRules::Table;
+    }
+    if (word.compare(u"Law", Qt::CaseInsensitive) == 0) {
+        return HolidayRules::Law;
+    }
+    return std::nullopt;
+}
+
 QString CodeText(ColorCode value) {
     return QString::number(value);
 }
 
 QString BooleanText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString RulesText(HolidayRules value) {
+    return value == HolidayRules::Law ? QStringLiteral("Law") : QStringLiteral("Table");
 }
 
 template <typename T, typename Parse, typename Text>
@@ -90,6 +106,10 @@ bool ReadStored(const SettingsStore& store, const SettingKey<bool>& key) {
     return ReadConverted(store, key, BooleanFromText, BooleanText, "True or False");
 }
 
+HolidayRules ReadStored(const SettingsStore& store, const SettingKey<HolidayRules>& key) {
+    return ReadConverted(store, key, RulesFromText, RulesText, "Table or Law");
+}
+
 TwipsSetting ReadStored(const SettingsStore& store, const SettingKey<TwipsSetting>& key) {
     const std::optional<QString> stored = store.Read(key.section, key.name);
     if (!stored) {
@@ -114,6 +134,10 @@ bool WriteStored(SettingsStore& store, const SettingKey<ColorCode>& key, ColorCo
 
 bool WriteStored(SettingsStore& store, const SettingKey<bool>& key, bool value) {
     return store.WriteSetting(key.section, key.name, BooleanText(value));
+}
+
+bool WriteStored(SettingsStore& store, const SettingKey<HolidayRules>& key, HolidayRules value) {
+    return store.WriteSetting(key.section, key.name, RulesText(value));
 }
 
 bool WriteStored(SettingsStore& store, const SettingKey<TwipsSetting>& key, float value) {

@@ -1,8 +1,11 @@
-// Prints the median time of the calendar model's hot steps: one month's grid, and a holiday
-// load from the built-in list and from a 1,000-record file.
+// Prints the median time of the calendar model's hot steps: one month's grid under the table's
+// and under the law's rules, one year's national holidays, and a holiday load from the built-in
+// list and from a 1,000-record file.
 #include "load_holidays.h"
 #include "median_microseconds.h"
 #include "month_grid.h"
+#include "month_holidays.h"
+#include "national_holidays.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -52,6 +55,32 @@ int main() {
     Report("ComputeMonthGrid, October 1999, English", MedianMicroseconds(301, 2000, grid), 5);
     settings.bJapanese = {false, true, true};
     Report("ComputeMonthGrid, October 1999, Japanese", MedianMicroseconds(301, 2000, grid), 5);
+
+    // Under the law a render takes the month's days from its year's holidays, kept while the
+    // months shown stay in one year and computed afresh when the year changes.
+    const std::vector<HolidayRecord> fileRecords{{10, 31, QStringLiteral("ハロウィン")}};
+    const std::vector<NationalHoliday> year1999 = NationalHolidaysOf(1999);
+    const auto lawGrid = [&] {
+        const MonthHolidays month = LawHolidaysOfMonth(1999, 10, year1999, fileRecords);
+        sink = sink + ComputeMonthGrid(october1999, true, settings, month).days[10].color;
+    };
+    const auto lawGridNewYear = [&] {
+        const MonthHolidays month =
+            LawHolidaysOfMonth(1999, 10, NationalHolidaysOf(1999), fileRecords);
+        sink = sink + ComputeMonthGrid(october1999, true, settings, month).days[10].color;
+    };
+    settings.bJapanese = {false, false, false};
+    Report("Law grid, October 1999, English", MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, year computed too, English", MedianMicroseconds(301, 2000, lawGridNewYear),
+           5);
+    settings.bJapanese = {false, true, true};
+    Report("Law grid, October 1999, Japanese", MedianMicroseconds(301, 2000, lawGrid), 5);
+    Report("Law grid, year computed too, Japanese", MedianMicroseconds(301, 2000, lawGridNewYear),
+           5);
+    Report("Law: NationalHolidaysOf(2027), one year",
+           MedianMicroseconds(
+               301, 2000, [&] { sink = sink + static_cast<int>(NationalHolidaysOf(2027).size()); }),
+           5);
 
     Report("LoadHolidays, built-in list (no file)",
            MedianMicroseconds(301, 2000,

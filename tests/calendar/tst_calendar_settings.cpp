@@ -58,7 +58,7 @@ private slots:
     void eachKeyReadsIntoItsSetting_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("changed"); // which setting, counted in save order
+        QTest::addColumn<int>("changed"); // which setting, counted in save order; -1 none
         QTest::newRow("FontName") << "FontName"
                                   << "IPAGothic" << 0;
         QTest::newRow("Color3 holding 4") << "Color3"
@@ -77,6 +77,12 @@ private slots:
                                           << "8" << 9;
         QTest::newRow("MemorialTip with comma") << "MemorialTip"
                                                 << "結婚, 記念日" << 10;
+        QTest::newRow("HolidayRules Law") << "HolidayRules"
+                                          << "Law" << 11;
+        QTest::newRow("HolidayRules lower-case law with blanks") << "HolidayRules"
+                                                                 << " law " << 11;
+        QTest::newRow("HolidayRules Table, the default, read silently") << "HolidayRules"
+                                                                        << "Table" << -1;
     }
     void eachKeyReadsIntoItsSetting() {
         QFETCH(QString, key);
@@ -102,6 +108,11 @@ private slots:
             break;
         case 10:
             expected.stMemorialTip = text;
+            break;
+        case 11:
+            expected.holidayRules = HolidayRules::Law;
+            break;
+        case -1:
             break;
         default:
             expected.iColor[static_cast<size_t>(changed)] = static_cast<ColorCode>(text.toInt());
@@ -143,6 +154,12 @@ private slots:
                                                 << "-1" << boolean.arg("JP/ENG1", "-1");
         QTest::newRow("empty Boolean") << "JP/ENG2"
                                        << "" << boolean.arg("JP/ENG2", "");
+        const QString rules =
+            "setting Config/HolidayRules holds \"%1\", not Table or Law; using Table";
+        QTest::newRow("other word under HolidayRules") << "HolidayRules"
+                                                       << "Lawful" << rules.arg("Lawful");
+        QTest::newRow("empty HolidayRules") << "HolidayRules"
+                                            << "" << rules.arg("");
     }
     void unconvertibleTextGivesThatKeysDefault() {
         QFETCH(QString, key);
@@ -167,7 +184,7 @@ private slots:
         QCOMPARE(settings.bJapanese[1], true);
     }
 
-    void saveWritesElevenKeysInTheirTextForms() {
+    void saveWritesTwelveKeysInTheirTextForms() {
         CalendarSettings settings;
         settings.iColor = {3, 11, -2, 9, 12, 10};
         settings.bJapanese = {true, true, false};
@@ -181,14 +198,14 @@ private slots:
         for (const char* line :
              {"[Config]", "FontName=Comic Sans MS", "Color1=11", "Color2=-2", "Color3=9",
               "Color4=12", "Color5=10", "JP\\ENG1=True", "JP\\ENG2=False",
-              "Memorial=", "MemorialDayColor=13", "MemorialTip="}) {
+              "Memorial=", "MemorialDayColor=13", "MemorialTip=", "HolidayRules=Table"}) {
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + ("\n" + text)));
         }
         QVERIFY2(!text.contains("Color0") && !text.contains("ENG0"), qPrintable(text));
         QVERIFY2(!text.contains("WindowPos"), qPrintable(text));
         for (const char* key :
              {"FontName", "Color1", "Color2", "Color3", "Color4", "Color5", "JP/ENG1", "JP/ENG2",
-              "Memorial", "MemorialDayColor", "MemorialTip"}) {
+              "Memorial", "MemorialDayColor", "MemorialTip", "HolidayRules"}) {
             QVERIFY2(store.Read(kConfigSection, key).has_value(), key);
         }
     }
@@ -201,6 +218,7 @@ private slots:
         settings.stMemorial = "1999/12/24";
         settings.iMemorialColor = 8;
         settings.stMemorialTip = "  イブ ; #1  ";
+        settings.holidayRules = HolidayRules::Law;
         {
             SettingsStore store(kSettingsApplication);
             QVERIFY(SaveSettings(store, settings));
@@ -221,10 +239,10 @@ private slots:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        // One line for each of the eleven keys, none of them lost silently.
+        // One line for each of the twelve keys, none of them lost silently.
         for (const char* key :
              {"FontName", "Color1", "Color2", "Color3", "Color4", "Color5", "JP/ENG1", "JP/ENG2",
-              "Memorial", "MemorialDayColor", "MemorialTip"}) {
+              "Memorial", "MemorialDayColor", "MemorialTip", "HolidayRules"}) {
             QTest::ignoreMessage(
                 QtWarningMsg, qPrintable(QStringLiteral("could not write setting Config/%1 to %2")
                                              .arg(key, FilePath())));

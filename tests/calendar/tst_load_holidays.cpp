@@ -156,6 +156,27 @@ private slots:
         LoadHolidays(table, programDir_.path());
         QCOMPARE(ShownHolidays(table), kBuiltinList);
     }
+
+    // Under the law's rules the file only adds days: no file gives none (not the built-in list),
+    // and a file that cannot be read gives none with a line that says so.
+    void fileRecordsForTheLawRules() {
+        QVERIFY(LoadFileHolidays(programDir_.path()).empty());
+
+        QVERIFY(WriteFile("1,20,私の休日\n13,1,x\n"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("%1: 1 record(s) with a month outside 0-12 or a day outside "
+                                      "0-31 skipped")
+                           .arg(FilePath())));
+        QCOMPARE(LoadFileHolidays(programDir_.path()),
+                 (std::vector<HolidayRecord>{{1, 20, "私の休日"}}));
+
+        QVERIFY(QFile::remove(FilePath()) && QDir().mkdir(FilePath()));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(FilePath() + " is not a regular file; using the national holidays alone"));
+        QVERIFY(LoadFileHolidays(programDir_.path()).empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLoadHolidays)

@@ -205,6 +205,72 @@ private slots:
         QCOMPARE(grid.fontName, "Comic Sans MS");
     }
 
+    // Under the law's rules the month's holidays come as given: each in the holiday colour with
+    // its name, a Sunday's next day left alone; today and the memorial day as ever.
+    void lawMonths_data() {
+        QTest::addColumn<QDate>("D");
+        QTest::addColumn<bool>("markToday");
+        QTest::addColumn<QString>("memorial");
+        QTest::addColumn<QString>("fixture");
+
+        QTest::newRow("January 2027: 成人の日 on Monday the 11th, today, a memorial on 元日")
+            << QDate(2027, 1, 11) << true << "XXXX/1/1"
+            << R"(
+            2027__January/11
+            Sun/12 Mon/14 Tue/14 Wed/14 Thu/14 Fri/14 Sat/9
+                .     .     .     .     .  1/13   2/9
+             3/12  4/14  5/14  6/14  7/14  8/14   9/9
+            10/12 11/10* 12/14 13/14 14/14 15/14 16/9
+            17/12 18/14 19/14 20/14 21/14 22/14  23/9
+            24/12 25/14 26/14 27/14 28/14 29/14  30/9
+            31/12     .     .     .     .     .     .
+            tip 1 記念日
+            tip 11 成人の日
+        )";
+        QTest::newRow("February 1973: a Sunday holiday before substitutes, the Monday a workday")
+            << QDate(1973, 2, 1) << false << ""
+            << R"(
+            1973__February/11
+            Sun/12 Mon/14 Tue/14 Wed/14 Thu/14 Fri/14 Sat/9
+                .     .     .     .  1/14  2/14   3/9
+             4/12  5/14  6/14  7/14  8/14  9/14  10/9
+            11/12 12/14 13/14 14/14 15/14 16/14  17/9
+            18/12 19/14 20/14 21/14 22/14 23/14  24/9
+            25/12 26/14 27/14 28/14     .     .     .
+                .     .     .     .     .     .     .
+            tip 11 建国記念の日
+        )";
+        QTest::newRow("May 2025: a Saturday holiday, a Sunday one, the substitute on Tuesday")
+            << QDate(2025, 5, 1) << false << ""
+            << R"(
+            2025__May/11
+            Sun/12 Mon/14 Tue/14 Wed/14 Thu/14 Fri/14 Sat/9
+                .     .     .     .  1/14  2/14  3/12
+             4/12  5/12  6/12  7/14  8/14  9/14  10/9
+            11/12 12/14 13/14 14/14 15/14 16/14  17/9
+            18/12 19/14 20/14 21/14 22/14 23/14  24/9
+            25/12 26/14 27/14 28/14 29/14 30/14  31/9
+                .     .     .     .     .     .     .
+            tip 3 憲法記念日
+            tip 4 みどりの日
+            tip 5 こどもの日
+            tip 6 休日
+        )";
+    }
+    void lawMonths() {
+        QFETCH(QDate, D);
+        QFETCH(bool, markToday);
+        QFETCH(QString, memorial);
+        QFETCH(QString, fixture);
+        CalendarSettings settings;
+        settings.stMemorial = memorial;
+        settings.stMemorialTip = "記念日";
+        const MonthGrid grid = ComputeMonthGrid(
+            D, markToday, settings,
+            LawHolidaysOfMonth(D.year(), D.month(), NationalHolidaysOf(D.year()), {}));
+        COMPARE_GRID(grid, fixture);
+    }
+
     // Every colour comes from its own setting; codes outside the palette are passed on as read
     // (the window shows them in the fallback colour).
     void coloursComeFromTheirSettings() {

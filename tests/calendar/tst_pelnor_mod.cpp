@@ -1,7 +1,10 @@
 #include "month_grid.h"
 #include "pelnor_mod.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -210,6 +213,55 @@ private slots:
         }
         QVERIFY(mod.ShowMonthOffset(1));
         QCOMPARE(rendered, 1);
+    }
+
+    // Under the law's rules the displayed year's holidays show with the holiday file's own days,
+    // and a change of rules takes effect at the dialog's render, which comes without a load.
+    void holidayRulesChooseTheSource() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QTemporaryDir dir;
+        const auto writeFile = [&](const QByteArray& bytes) {
+            QFile file(dir.filePath("PelnorHD.Dat"));
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   file.write(bytes) == bytes.size();
+        };
+        QVERIFY(writeFile("1,20,私の休日\n"));
+        clock_.Set(QDate(2027, 1, 5));
+        PelnorMod mod(clock_, dir.path());
+        std::vector<MonthGrid> shown;
+        connect(&mod, &PelnorMod::MonthRendered, this,
+                [&shown](const MonthGrid& grid) { shown.push_back(grid); });
+        // "day: tooltip" of the weekdays and Saturdays in the holiday colour.
+        const auto holidays = [&shown] {
+            QStringList days;
+            for (size_t i = 0; i < shown.back().days.size(); ++i) {
+                const DayCell& cell = shown.back().days[i];
+                if (i % 7 != 0 && !cell.outside && cell.color == 12) {
+                    days << QStringLiteral("%1: %2").arg(cell.day).arg(cell.tooltip);
+                }
+            }
+            return days.join(u'|');
+        };
+
+        mod.settings.holidayRules = HolidayRules::Law;
+        mod.LoadHolidays();
+        mod.ShowCurrentMonth();
+        QCOMPARE(holidays(), "1: 元日|11: 成人の日|20: 私の休日");
+
+        CalendarSettings table = mod.settings;
+        table.holidayRules = HolidayRules::Table;
+        mod.UpdateSettings(table); // the file alone, as ever
+        QVERIFY(mod.ShowMonthOffset(0));
+        QCOMPARE(holidays(), "20: 私の休日");
+
+        QVERIFY(writeFile("1,21,新しい日\n"));
+        CalendarSettings law = mod.settings;
+        law.holidayRules = HolidayRules::Law;
+        mod.UpdateSettings(law);
+        QVERIFY(mod.ShowMonthOffset(0));
+        QCOMPARE(holidays(), "1: 元日|11: 成人の日|21: 新しい日");
+        QVERIFY(mod.ShowMonthOffset(12)); // another year, its own days
+        QCOMPARE(holidays(), "1: 元日|10: 成人の日|21: 新しい日");
     }
 
     void savedSettingsAreAnnouncedAndShownNext() {

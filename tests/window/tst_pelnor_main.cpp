@@ -147,6 +147,42 @@ private slots:
         QCOMPARE(ColorOf(window.Label1(23)), "#808080"); // code 8: grey weekdays
     }
 
+    // January 2027, the 1st a Friday: the law's 成人の日 is Monday the 11th (label 22); the
+    // table keeps the 15th (label 26).
+    void holidayRulesOnTheLabels_data() {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("colour11th");
+        QTest::addColumn<QString>("tip11th");
+        QTest::addColumn<QString>("colour15th");
+        QTest::addColumn<QString>("tip15th");
+        QTest::newRow("Law") << "Law"
+                             << "#ff0000"
+                             << "成人の日"
+                             << "#ffff00" << QString();
+        QTest::newRow("Table") << "Table"
+                               << "#ffff00" << QString() << "#ff0000"
+                               << "成人の日";
+    }
+    void holidayRulesOnTheLabels() {
+        QFETCH(QString, rules);
+        QFETCH(QString, colour11th);
+        QFETCH(QString, tip11th);
+        QFETCH(QString, colour15th);
+        QFETCH(QString, tip15th);
+        QVERIFY(WriteSettings("[Config]\nHolidayRules=" + rules + "\n"));
+        clock_.Set(QDate(2027, 1, 5));
+        auto calendar = Load();
+        const PelnorMain& window = calendar->window;
+        QCOMPARE(window.Label2()->text(), "2027  January");
+        QCOMPARE(window.Label1(22)->text(), "11");
+        QCOMPARE(ColorOf(window.Label1(22)), colour11th);
+        QCOMPARE(window.Label1(22)->toolTip(), tip11th);
+        QCOMPARE(window.Label1(26)->text(), "15");
+        QCOMPARE(ColorOf(window.Label1(26)), colour15th);
+        QCOMPARE(window.Label1(26)->toolTip(), tip15th);
+        QCOMPARE(window.Label1(12)->toolTip(), "元日");
+    }
+
     void positionCentredStoredOrDefault_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QPoint>("pixels");
