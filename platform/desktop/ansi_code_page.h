@@ -9,5 +9,6 @@
 // The text in code page 932; a character that has no form there becomes "?", as the system's
 // own conversion does by default.
 QByteArray ToAnsiCodePage(QStringView text);
-// Code page 932 bytes as text; a byte that starts no character there becomes U+FFFD.
+// Code page 932 bytes as text; a byte that makes no character there becomes U+001A, the
+// substitute character.
 QString FromAnsiCodePage(QByteArrayView bytes);

@@ -368,11 +368,12 @@ private slots:
         QPixmap image(16, 16);
         image.fill(Qt::darkRed);
         const QIcon icon(image);
-        const auto windowHandle = static_cast<qint32>(WindowHandleOf(&window));
-        QVERIFY(SetIcon(*tray_, windowHandle, static_cast<qint32>(IconHandleOf(icon)),
-                        QStringLiteral("VantuPelnor")));
+        // The handles go as the table gives them, unsigned, as the calendar passes them.
+        const quint32 windowHandle = WindowHandleOf(&window);
+        QVariantList args{windowHandle, IconHandleOf(icon), QStringLiteral("VantuPelnor")};
+        QVERIFY(Call(*tray_, QStringLiteral("SetIcon"), args));
 
-        QSystemTrayIcon* shown = NotifyIconOf(static_cast<quint32>(windowHandle), 1);
+        QSystemTrayIcon* shown = NotifyIconOf(windowHandle, 1);
         QVERIFY(shown != nullptr);
         QCOMPARE(shown->toolTip(), QStringLiteral("VantuPelnor"));
         QCOMPARE(shown->icon().cacheKey(), icon.cacheKey());
@@ -382,7 +383,7 @@ private slots:
         QCOMPARE(window.presses[0].position, QPointF(516, 0));
 
         QVERIFY(Call(*tray_, QStringLiteral("ReleaseIcon")));
-        QCOMPARE(NotifyIconOf(static_cast<quint32>(windowHandle), 1), nullptr);
+        QCOMPARE(NotifyIconOf(windowHandle, 1), nullptr);
         QVERIFY(Call(*tray_, QStringLiteral("ReleaseIcon")));
     }
 };
