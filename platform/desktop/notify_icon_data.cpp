@@ -1,0 +1,40 @@
+#include "notify_icon_data.h"
+
+#include <QtEndian>
+#include <array>
+
+namespace {
+
+constexpr qsizetype kNumberCount = 6;
+
+} // namespace
+
+QByteArray NotifyIconDataBytes(const NotifyIconData& data) {
+    QByteArray bytes(kNotifyIconDataSize, '\0');
+    const std::array<quint32, kNumberCount> numbers{
+        data.cbSize, data.hWnd, data.uID, data.uFlags, data.uCallbackMessage, data.hIcon};
+    for (qsizetype i = 0; i < kNumberCount; ++i) {
+        qToLittleEndian(numbers[static_cast<size_t>(i)], bytes.data() + 4 * i);
+    }
+    const QByteArray tip = data.szTip.left(kNotifyIconTipSize);
+    bytes.replace(4 * kNumberCount, tip.size(), tip);
+    return bytes;
+}
+
+std::optional<NotifyIconData> ReadNotifyIconData(QByteArrayView bytes) {
+    if (bytes.size() != kNotifyIconDataSize) {
+        return std::nullopt;
+    }
+    const auto number = [&](qsizetype index) {
+        return qFromLittleEndian<quint32>(bytes.data() + 4 * index);
+    };
+    NotifyIconData data;
+    data.cbSize = number(0);
+    data.hWnd = number(1);
+    data.uID = number(2);
+    data.uFlags = number(3);
+    data.uCallbackMessage = number(4);
+    data.hIcon = number(5);
+    data.szTip = bytes.sliced(4 * kNumberCount).toByteArray();
+    return data;
+}

@@ -1,0 +1,3 @@
+#include "trelvo_log.h"
+
+Q_LOGGING_CATEGORY(lcTrelvo, "trelvo", QtInfoMsg)
