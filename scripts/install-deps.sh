@@ -15,6 +15,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
+    dbus                     # a private session bus for the StatusNotifierItem test
 )
 
 missing=()

@@ -1,10 +1,12 @@
 // The calendar program's entry: one instance per user, then the main window.
+#include "bundled_components.h"
 #include "calendar_settings.h"
 #include "clock.h"
 #include "desktop_window.h"
 #include "font_substitutes.h"
 #include "instance_lock.h"
 #include "message_format.h"
+#include "pelnor_dummy.h"
 #include "pelnor_main.h"
 #include "pelnor_mod.h"
 #include "screen_metrics.h"
@@ -31,14 +33,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    // Only the quit command, the end of the session and termination signals end the calendar;
+    // closing a dialog or the help never does.
+    QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     UseLookAlikeFaces();
 
+    const QString programDir = QCoreApplication::applicationDirPath();
+    RegisterBundledComponents(programDir);
     SystemClock clock;
-    PelnorMod mod(clock, QCoreApplication::applicationDirPath());
+    PelnorMod mod(clock, programDir);
     SettingsStore store(QString::fromLatin1(kSettingsApplication));
     PelnorMain pelnorMain(mod, store, PrimaryScreenMetrics());
+    PelnorDummy pelnorDummy(mod, pelnorMain);
+    QObject::connect(&pelnorMain, &PelnorMain::PopupMenuRequested, &pelnorDummy,
+                     &PelnorDummy::PopUp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pelnorMain, &PelnorMain::Form_Unload);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
                      &PelnorMain::WritePosition);

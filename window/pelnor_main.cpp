@@ -1,17 +1,28 @@
 #include "pelnor_main.h"
 
+#include "clock_changes.h"
 #include "color_code.h"
+#include "component/component_activation.h"
+#include "component/dispatch.h"
 #include "date_text.h"
+#include "day_change.h"
 #include "desktop_changes.h"
 #include "desktop_window.h"
+#include "help_window.h"
 #include "keyboard_placement.h"
+#include "pelnor_icon.h"
 #include "pelnor_mod.h"
+#include "round_half_even.h"
 #include "screen_backdrop.h"
 #include "settings_store.h"
+#include "shell_notify_icon.h"
 #include "stored_setting.h"
+#include "window_handles.h"
 #include "window_log.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +50,32 @@ constexpr double kPictureHeight = 3150;
 
 // Keys closer together than this are one burst; auto-repeat comes every 30 to 40 ms.
 constexpr int kKeyBurstPauseMs = 60;
+
+// Button bits of Form_MouseDown.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+// The mouse message the tray reports for a right-button press on its icon.
+constexpr int kRightButtonDownMessage = 516;
+
+const QString kMainCaption = QStringLiteral("Pelnor Main");
+// clsTrelvo of the tray library (ProgID "Trelvo.clsTrelvo"), created by its class id.
+const QString kTrayIconClass = QStringLiteral("{cf6b2ed8-e182-486c-8ab5-70f39f688cda}");
+const QString kTrayTip = QStringLiteral("VantuPelnor");
+const QString kHelpCaption = QStringLiteral("Temporaly Pelnor For Help");
+
+int ButtonMaskOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return kLeftButton;
+    case Qt::RightButton:
+        return kRightButton;
+    case Qt::MiddleButton:
+        return kMiddleButton;
+    default:
+        return 0;
+    }
+}
 
 // The key code of the handler's table for a Qt key: the arrows have theirs, every other key
 // only has to be none of them.
@@ -91,7 +128,8 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
       mod_(mod), store_(store), metrics_(metrics) {
-    setWindowTitle(QStringLiteral("Pelnor Main"));
+    setWindowTitle(kMainCaption);
+    setWindowIcon(PelnorIcon());
     // Holiday names show on hover although a window at the bottom is hardly ever active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -101,6 +139,10 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     keyRefresh_.setSingleShot(true);
     keyRefresh_.setInterval(kKeyBurstPauseMs);
     connect(&keyRefresh_, &QTimer::timeout, this, &PelnorMain::RefreshBackdrop);
+    timer1_.setSingleShot(true);
+    connect(&timer1_, &QTimer::timeout, this, &PelnorMain::Timer1_Timer);
+    // A clock set by hand moves midnight without the timer noticing: look again at once.
+    connect(new ClockChanges(this), &ClockChanges::ClockSet, this, &PelnorMain::Timer1_Timer);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
     connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
             &PelnorMain::RefreshBackdrop);
@@ -137,7 +179,7 @@ void PelnorMain::CreateLabels() {
 
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
-    // The tray icon goes up here once the tray library is in place.
+    PutUpTrayIcon();
     stToday_ = FormatDate(mod_.clock().Today(), u"yyyymmdd");
     LayoutGrid();
     LoadSettings();
@@ -145,6 +187,83 @@ void PelnorMain::Form_Load() {
     mod_.LoadHolidays();
     mod_.ShowCurrentMonth();
     helpFile_ = QStringLiteral("Pelnor.hlp");
+    ScheduleDayCheck();
+}
+
+void PelnorMain::PutUpTrayIcon() {
+    if (!NotificationAreaAvailable()) {
+        trayMenuOnWindow_ = true; // every command stays reachable
+    }
+    const Activation made = CreateObject(kTrayIconClass, this);
+    if (made.object == nullptr) {
+        qCWarning(lcWindow, "no tray icon: %s", qUtf8Printable(made.error));
+        trayMenuOnWindow_ = true;
+        return;
+    }
+    objTrayIcon_ = made.object;
+    QVariantList arguments{WindowHandleOf(this), IconHandleOf(windowIcon()), kTrayTip};
+    const DispatchResult set = InvokeMethod(*objTrayIcon_, QStringLiteral("SetIcon"), arguments);
+    if (!set.ok) {
+        qCWarning(lcWindow, "no tray icon: %s", qUtf8Printable(set.error));
+        trayMenuOnWindow_ = true;
+    }
+}
+
+void PelnorMain::ReleaseTrayIcon() {
+    if (objTrayIcon_ == nullptr) {
+        return;
+    }
+    const DispatchResult released = InvokeMethod(*objTrayIcon_, QStringLiteral("ReleaseIcon"));
+    if (!released.ok) {
+        qCWarning(lcWindow, "the tray icon was not taken down: %s", qUtf8Printable(released.error));
+    }
+}
+
+void PelnorMain::TakeDownTrayIcon() {
+    ReleaseTrayIcon();
+    delete objTrayIcon_;
+    objTrayIcon_ = nullptr;
+}
+
+void PelnorMain::Timer1_Timer() {
+    const QString now = FormatDate(mod_.clock().Today(), u"yyyymmdd");
+    if (now != stToday_) {
+        stToday_ = FormatDate(mod_.clock().Today(), u"yyyymmdd");
+        mod_.ShowMonthOffset(0);
+    }
+    ScheduleDayCheck();
+}
+
+void PelnorMain::ScheduleDayCheck() {
+    if (unloaded_) {
+        return;
+    }
+    // Not every second: the next look is just past midnight, or within a minute at most.
+    timer1_.start(static_cast<int>(MillisecondsToNextDayCheck(QDateTime::currentDateTime())));
+}
+
+void PelnorMain::Form_MouseDown(int button, int, float x, float) {
+    const bool trayRightPress =
+        (button & kMiddleButton) == kMiddleButton &&
+        RoundHalfEven(x / metrics_.twipsPerPixelX) == kRightButtonDownMessage;
+    // Without a notification area the window's own right button stands in for the icon's.
+    const bool windowRightPress = trayMenuOnWindow_ && button == kRightButton;
+    if (trayRightPress || windowRightPress) {
+        emit PopupMenuRequested(QCursor::pos());
+    }
+}
+
+void PelnorMain::Shwhlp() {
+    setWindowTitle(kHelpCaption);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == windowTitle()) {
+            window->activateWindow();
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &f1); // handled before the caption goes back
+            break;
+        }
+    }
+    setWindowTitle(kMainCaption);
 }
 
 void PelnorMain::LayoutGrid() {
@@ -220,9 +339,15 @@ void PelnorMain::Label1_Click(int) {
     RefreshBackdrop();
 }
 
-// A window manager gives a window of the desktop no keyboard on a click; the calendar asks.
-void PelnorMain::mousePressEvent(QMouseEvent*) {
-    TakeKeyboard();
+void PelnorMain::mousePressEvent(QMouseEvent* event) {
+    const int button = ButtonMaskOf(event->button());
+    if (button == kLeftButton) {
+        // A window manager gives a window of the desktop no keyboard on a click; it asks.
+        TakeKeyboard();
+    }
+    Form_MouseDown(button, ShiftMaskOf(event->modifiers()),
+                   static_cast<float>(event->position().x() * metrics_.twipsPerPixelX),
+                   static_cast<float>(event->position().y() * metrics_.twipsPerPixelY));
 }
 
 void PelnorMain::TakeKeyboard() {
@@ -233,6 +358,9 @@ void PelnorMain::TakeKeyboard() {
 
 void PelnorMain::keyPressEvent(QKeyEvent* event) {
     Form_KeyDown(KeyCodeOf(event->key()), ShiftMaskOf(event->modifiers()));
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp(helpFile_, mod_.ProgramDir());
+    }
 }
 
 bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
@@ -288,8 +416,9 @@ void PelnorMain::Form_Unload() {
         return;
     }
     unloaded_ = true;
+    timer1_.stop();
     WritePosition();
-    // The tray icon comes down here once the tray library is in place.
+    TakeDownTrayIcon();
 }
 
 void PelnorMain::WritePosition() {

@@ -35,6 +35,16 @@ public:
     // Hides the window, copies the desktop under its place, makes the copy its background and
     // shows it again at the bottom of the stack.
     void RefreshBackdrop();
+    // A mouse button went down: Button 1 left, 2 right, 4 middle; x and y in twips. A middle
+    // press at 516 pixels is the tray icon's right press, and opens the menu.
+    void Form_MouseDown(int button, int shift, float x, float y);
+    // The day-change check: when the date is no longer stToday, the month is drawn again for
+    // the new date at the same distance from the current month.
+    void Timer1_Timer();
+    // Opens the help file at its start, the way F1 on the window does.
+    void Shwhlp();
+    // The tray icon's ReleaseIcon, as the quit command asks before the unload.
+    void ReleaseTrayIcon();
 
     QLabel* Label1(int index) const { return label1_.at(static_cast<size_t>(index)); }
     QLabel* Label2() const { return label2_; }
@@ -50,6 +60,10 @@ public slots:
     // Writes "Top" then "Left"; also used when the desktop session asks to save its state.
     void WritePosition();
 
+signals:
+    // The popup menu is asked for, at the mouse pointer.
+    void PopupMenuRequested(const QPoint& globalPosition);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,6 +71,9 @@ protected:
 
 private:
     void CreateLabels();
+    void PutUpTrayIcon();
+    void TakeDownTrayIcon();
+    void ScheduleDayCheck();
     // Asks the window manager for the keyboard (the arrow keys move the window).
     void TakeKeyboard();
     void LayoutGrid();
@@ -77,6 +94,9 @@ private:
     QPixmap picture1_;
     bool copyFailureSaid_ = false;
     QTimer keyRefresh_; // the backdrop copy after a burst of keys
+    QTimer timer1_;     // the next day-change check
+    QObject* objTrayIcon_ = nullptr;
+    bool trayMenuOnWindow_ = false; // no notification area: the window's own right press
     float leftTwips_ = 0;
     float topTwips_ = 0;
     bool unloaded_ = false;

@@ -199,3 +199,20 @@ rendered_screenshot() {
 }
 
 settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }
+
+# today_cell_shows <picture of the window> <yyyy-mm-dd>: the day's cell is the only one in
+# today's colour.
+TODAY_COLOR="#00FF00"
+today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
+    local first day cell row col inside total
+    first=$(date -d "${2:0:8}01" +%w)
+    day=$((10#${2:8:2}))
+    cell=$((day - 1 + first))
+    row=$((cell / 7 + 1)) col=$((cell % 7))
+    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$((col * 40))+$((30 + row * 24))")
+    total=$(count_color "$1" "$TODAY_COLOR")
+    log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
+    [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
+}
+# title_print <picture of the window>: a signature of the title's pixels.
+title_print() { convert "$1" -crop "280x24+0+0" +repage -format '%#' info:; }

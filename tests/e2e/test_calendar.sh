@@ -38,8 +38,17 @@ check "window is centred on first start" test "$x $y" = "$CENTRE_X $CENTRE_Y"
 states=$(window_states "$PELNOR_WINDOW")
 check "no taskbar entry" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states"
 screenshot "$ARTIFACTS/screen.png"
-check "no button in the taskbar" \
-    test "$(look_at_task_pane "$ARTIFACTS/task-pane.png")" = "$EMPTY_TASK_PANE"
+# The pane narrows when the tray beside it gets the calendar's icon; task buttons are drawn from
+# its left end, so the two pictures are compared over the narrower width.
+task_pane_empty() {
+    look_at_task_pane "$ARTIFACTS/task-pane.png" >/dev/null || return 1
+    local width
+    width=$(identify -format '%[fx:min(w,1000)]' "$ARTIFACTS/task-pane.png")
+    width=$(convert "$ARTIFACTS/task-pane-empty.png" -format "%[fx:min(w,$width)]" info:)
+    test "$(convert "$ARTIFACTS/task-pane.png" -crop "${width}x+0+0" +repage -format '%#' info:)" = \
+        "$(convert "$ARTIFACTS/task-pane-empty.png" -crop "${width}x+0+0" +repage -format '%#' info:)"
+}
+check "no button in the taskbar" task_pane_empty
 check "no pager entry" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states"
 check "kept below other windows" grep -q _NET_WM_STATE_BELOW <<<"$states"
 
@@ -80,21 +89,7 @@ rm -f "$(settings_file)"
 
 # --- Under faketime: today's bold cell (the only one in today's colour) is the faked day, and
 # the title follows the faked month. The pictures are of the window alone.
-TODAY_COLOR="#00FF00"
 FAKED_DAYS=(2024-05-03 2024-05-20 2026-02-28)
-today_cell_shows() { # <picture of the window> <yyyy-mm-dd>
-    local first day cell row col inside total
-    first=$(date -d "${2:0:8}01" +%w)
-    day=$((10#${2:8:2}))
-    cell=$((day - 1 + first))
-    row=$((cell / 7 + 1)) col=$((cell % 7))
-    inside=$(count_color "$1" "$TODAY_COLOR" "41x25+$((col * 40))+$((30 + row * 24))")
-    total=$(count_color "$1" "$TODAY_COLOR")
-    log "  today $2: $inside of $total today-coloured pixels in cell $((cell + 7))"
-    [ "$inside" -gt 0 ] && [ "$inside" -eq "$total" ]
-}
-title_print() { convert "$1" -crop "${WINDOW_W}x24+0+0" +repage -format '%#' info:; }
-
 if [ -n "$SANITIZED" ]; then
     no_faking="libfaketime cannot go in front of the sanitizers' runtime"
 elif [ -z "$FAKETIME_LIBRARY" ]; then

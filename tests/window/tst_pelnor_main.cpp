@@ -1,5 +1,7 @@
 #include "clock.h"
+#include "pelnor_dummy.h"
 #include "pelnor_main.h"
+#include "shell_notify_icon.h"
 #include "pelnor_mod.h"
 #include "position_text.h"
 #include "settings_store.h"
@@ -8,8 +10,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 // The main window offscreen at 96 dpi on a fixed date: what the labels really show.
 class TestPelnorMain : public QObject {
@@ -246,6 +251,108 @@ private slots:
         SettingsStore store("PelnorVantu");
         QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), "5880");
         QCOMPARE(store.ReadSetting("WindowPos", "Top", ""), "2775");
+    }
+
+    void menuItemsInOrder() {
+        auto calendar = Load();
+        PelnorDummy dummy(calendar->mod, calendar->window);
+        QStringList items;
+        for (const QAction* item : dummy.mnuPop()->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(items, (QStringList{"前月(&P)", "翌月(&N)", "指定の月(&T)...", "-",
+                                     "カスタマイズ(&C)...", "-", "ヘルプ(&H)..", "-", "終了(&Q)"}));
+        QCOMPARE(dummy.windowTitle(), "Form1");
+        QVERIFY(!dummy.isVisible());
+    }
+
+    void nextNextPreviousShowsNextMonth() {
+        auto calendar = Load();
+        PelnorDummy dummy(calendar->mod, calendar->window);
+        dummy.mnuNext_Click();
+        dummy.mnuNext_Click();
+        dummy.mnuPrevious_Click();
+        QCOMPARE(calendar->mod.MonthOffset(), 1);
+        QCOMPARE(calendar->window.Label2()->text(), "1999  November");
+    }
+
+    // Only the tray's right press (a middle press at 516 pixels) opens the menu.
+    void onlyTheTraysRightPressOpensTheMenu_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<float>("xPixels");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right press on the icon") << 4 << 516.0f << true;
+        QTest::newRow("left press on the icon") << 4 << 513.0f << false;
+        QTest::newRow("left double click on the icon") << 4 << 515.0f << false;
+        QTest::newRow("right release on the icon") << 4 << 517.0f << false;
+        QTest::newRow("mouse move over the icon") << 4 << 512.0f << false;
+        QTest::newRow("a left press at 516 is no tray message") << 1 << 516.0f << false;
+        // There is no notification area offscreen: the window's own right press stands in.
+        QTest::newRow("a right press on the window, no tray") << 2 << 100.0f << true;
+        QTest::newRow("a real middle press on the window") << 4 << 279.0f << false;
+    }
+    void onlyTheTraysRightPressOpensTheMenu() {
+        QFETCH(int, button);
+        QFETCH(float, xPixels);
+        QFETCH(bool, opens);
+        QVERIFY(!NotificationAreaAvailable());
+        auto calendar = Load();
+        QSignalSpy requested(&calendar->window, &PelnorMain::PopupMenuRequested);
+        calendar->window.Form_MouseDown(button, 0, xPixels * 15.0f, 0.0f);
+        QCOMPARE(requested.count(), opens ? 1 : 0);
+    }
+
+    // At midnight the mark moves, or the month changes; another month stays that far away.
+    void dayChange_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("boldCell"); // -1: none
+        QTest::newRow("current month: the mark moves")
+            << QDate(1999, 10, 11) << 0 << "1999  October" << 22;
+        QTest::newRow("month's end: the new month")
+            << QDate(1999, 11, 1) << 0 << "1999  November" << 8;
+        QTest::newRow("next month stays next month")
+            << QDate(1999, 11, 1) << 1 << "1999  December" << -1;
+        QTest::newRow("same day: nothing to do")
+            << QDate(1999, 10, 10) << 0 << "1999  October" << 21;
+    }
+    void dayChange() {
+        QFETCH(QDate, today);
+        QFETCH(int, offset);
+        QFETCH(QString, title);
+        QFETCH(int, boldCell);
+        auto calendar = Load();
+        QVERIFY(calendar->mod.ShowMonthOffset(offset));
+        clock_.Set(today);
+        calendar->window.Timer1_Timer();
+        QCOMPARE(calendar->window.Today(), today.toString("yyyyMMdd"));
+        QCOMPARE(calendar->mod.MonthOffset(), offset);
+        QCOMPARE(calendar->window.Label2()->text(), title);
+        for (int k = 7; k < 49; ++k) {
+            QCOMPARE(calendar->window.Label1(k)->font().bold(), k == boldCell);
+        }
+    }
+
+    // Help opens the help document at its start, and the caption is the window's own again.
+    void helpOpensAndTheCaptionComesBack() {
+        auto calendar = Load();
+        QFile document(programDir_.filePath("Pelnor.html"));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write("<html><body><h1>Pelnor help</h1></body></html>");
+        document.close();
+        calendar->window.Shwhlp();
+        QCOMPARE(calendar->window.windowTitle(), "Pelnor Main");
+        QTextBrowser* viewer = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* browser = qobject_cast<QTextBrowser*>(window);
+                browser && browser->isVisible()) {
+                viewer = browser;
+            }
+        }
+        QVERIFY(viewer != nullptr);
+        QVERIFY(viewer->toPlainText().contains("Pelnor help"));
+        viewer->close();
     }
 
     void movedWindowWritesItsNewPlace() {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The calendar's commands through its icon in a real tray (icewm's): the icon is there with
+# its tooltip, a right press on it opens the menu at the pointer, the months move, help opens,
+# quit takes the icon down and writes the place; the day changes at midnight.
+#   test_tray_menu.sh <path to Pelnor> <folder for screenshots> [sanitized]
+set -u
+PELNOR=$1
+ARTIFACTS=${2:-.}
+SANITIZED=${3:-}
+mkdir -p "$ARTIFACTS"
+source "$(dirname "$0")/harness.sh"
+
+start_desktop || exit 1
+
+# The program's other visible windows: the tray icon, the menu, the help viewer, tooltips.
+other_windows() {
+    xdotool search --onlyvisible --pid "$PELNOR_PID" 2>/dev/null | grep -vx "$((PELNOR_WINDOW))"
+}
+find_tray_icon() {
+    local window
+    for window in $(other_windows); do
+        read -r _ y w h < <(window_geometry "$window")
+        # Docked in the taskbar at the bottom of the screen, icon-sized.
+        if [ "$y" -ge 700 ] && [ "$w" -le 48 ] && [ "$h" -le 48 ]; then
+            TRAY_ICON=$window
+            return 0
+        fi
+    done
+    return 1
+}
+menu_shown() { [ "$(other_windows | wc -l)" -ge 2 ]; }
+open_menu() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$TRAY_ICON")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    wait_until 5 menu_shown
+}
+title_now() { grab "$PELNOR_WINDOW" "$E2E_ROOT/title.png" && title_print "$E2E_ROOT/title.png"; }
+
+start_pelnor || exit 1
+rendered_screenshot "$ARTIFACTS/tray-start.png"
+check "the icon is in the tray" wait_until 10 find_tray_icon
+first_title=$(title_now)
+
+# The window's own right button does nothing while there is a tray.
+read -r x y _ _ < <(window_geometry "$PELNOR_WINDOW")
+xdotool mousemove $((x + 140)) $((y + 100)) click 3
+sleep 0.5
+check "a right press on the calendar itself opens nothing" test "$(other_windows | wc -l)" -eq 1
+
+check "a right press on the icon opens the menu" open_menu
+xdotool key n
+check "翌月 shows another month" wait_until 5 test "$(title_now)" != "$first_title"
+open_menu && xdotool key p
+check "前月 brings the month back" wait_until 5 test "$(title_now)" = "$first_title"
+
+open_menu && xdotool key h
+help_shown() { xdotool search --onlyvisible --name 'Pelnor ヘルプ' >/dev/null 2>&1; }
+check "ヘルプ opens the help" wait_until 10 help_shown
+check "the caption is the calendar's own again" \
+    test "$(xdotool getwindowname "$PELNOR_WINDOW")" = "Pelnor Main"
+xdotool search --onlyvisible --name 'Pelnor ヘルプ' windowclose 2>/dev/null || true
+check "closing the help leaves the calendar running" kill -0 "$PELNOR_PID"
+
+open_menu && xdotool key q
+quit_done() { ! kill -0 "$PELNOR_PID" 2>/dev/null; }
+check "終了 ends the program" wait_until 10 quit_done
+wait "$PELNOR_PID" 2>/dev/null
+check "it ended normally" test $? -eq 0
+check "the place is written" grep -qx 'Left=5580' "$(settings_file)"
+check "the icon is gone from the tray" ! xwininfo -id "$TRAY_ICON" >/dev/null 2>&1
+
+# --- Across midnight (faked clock) the bold day moves within a couple of seconds.
+if [ -n "$SANITIZED" ] || [ -z "$FAKETIME_LIBRARY" ]; then
+    skip "the day changes at midnight" "no libfaketime in front of this build"
+else
+    start_pelnor "2024-05-03 23:59:58" || exit 1
+    rendered_screenshot "$ARTIFACTS/before-midnight.png"
+    next_day_shown() {
+        grab "$PELNOR_WINDOW" "$ARTIFACTS/after-midnight.png" &&
+            today_cell_shows "$ARTIFACTS/after-midnight.png" 2024-05-04
+    }
+    check "the day changes at midnight" wait_until 6 next_day_shown
+    stop_pelnor TERM
+fi
+
+finish

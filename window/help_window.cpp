@@ -1,0 +1,54 @@
+#include "help_window.h"
+
+#include "window_log.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+constexpr int kHelpWidth = 640;
+constexpr int kHelpHeight = 560;
+
+QPointer<QTextBrowser> g_viewer;
+
+} // namespace
+
+QString HelpDocumentFor(const QString& helpFile, const QString& programDir) {
+    return programDir + u'/' + QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
+}
+
+QWidget* ShowHelp(const QString& helpFile, const QString& programDir) {
+    if (g_viewer.isNull()) {
+        // A window of its own, not a child of the calendar: the window manager would keep a
+        // child of a desktop window down with it.
+        g_viewer = new QTextBrowser;
+        static const bool deletedAtExit = [] {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                             [] { delete g_viewer.data(); });
+            return true;
+        }();
+        Q_UNUSED(deletedAtExit);
+        g_viewer->setAttribute(Qt::WA_DeleteOnClose);
+        g_viewer->setOpenExternalLinks(true);
+        g_viewer->resize(kHelpWidth, kHelpHeight);
+    }
+    const QString document = HelpDocumentFor(helpFile, programDir);
+    g_viewer->setWindowTitle(QStringLiteral("Pelnor ヘルプ"));
+    if (QFileInfo(document).isFile()) {
+        g_viewer->setSource(QUrl::fromLocalFile(document));
+    } else {
+        qCWarning(lcWindow, "the help document %s is missing", qUtf8Printable(document));
+        g_viewer->setPlainText(QStringLiteral("ヘルプが見つかりません: %1\nThe help document %1 "
+                                              "is missing.")
+                                   .arg(document));
+    }
+    g_viewer->moveCursor(QTextCursor::Start); // at its start, as a help file opens
+    g_viewer->show();
+    g_viewer->raise();
+    g_viewer->activateWindow();
+    return g_viewer;
+}
