@@ -1,14 +1,17 @@
 #include "clock.h"
+#include "font_substitutes.h"
 #include "pelnor_dummy.h"
 #include "pelnor_main.h"
-#include "shell_notify_icon.h"
 #include "pelnor_mod.h"
 #include "position_text.h"
 #include "settings_store.h"
+#include "shell_notify_icon.h"
 #include "temp_home.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -353,6 +356,22 @@ private slots:
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->toPlainText().contains("Pelnor help"));
         viewer->close();
+    }
+
+    // The default face is missing on Linux: its look-alike is drawn, upright, or the desktop's
+    // sans face; the stored name stays as it is.
+    void defaultFaceIsDrawnUpright() {
+        UseLookAlikeFaces();
+        auto calendar = Load();
+        const QFontInfo drawn(calendar->window.Label1(30)->font());
+        QCOMPARE(calendar->window.Label1(30)->font().family(), "Comic Sans MS");
+        QVERIFY(!drawn.italic());
+        if (QFontDatabase::hasFamily("Comic Neue")) {
+            QCOMPARE(drawn.family(), "Comic Neue");
+        } else {
+            QCOMPARE(drawn.family(),
+                     QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        }
     }
 
     void movedWindowWritesItsNewPlace() {
