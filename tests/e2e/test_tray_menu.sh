@@ -68,7 +68,8 @@ check "終了 ends the program" wait_until 10 quit_done
 wait "$PELNOR_PID" 2>/dev/null
 check "it ended normally" test $? -eq 0
 check "the place is written" grep -qx 'Left=5580' "$(settings_file)"
-check "the icon is gone from the tray" ! xwininfo -id "$TRAY_ICON" >/dev/null 2>&1
+icon_gone() { ! xwininfo -id "$TRAY_ICON" >/dev/null 2>&1; }
+check "the icon is gone from the tray" icon_gone
 
 # --- Across midnight (faked clock) the bold day moves within a couple of seconds.
 if [ -n "$SANITIZED" ] || [ -z "$FAKETIME_LIBRARY" ]; then
