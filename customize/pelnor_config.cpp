@@ -224,6 +224,15 @@ void PelnorConfig::reject() {
     cmdCancel_Click();
 }
 
+// Unloaded from here on, though the object goes only when the event loop deletes it: the next
+// command loads a new dialog.
+void PelnorConfig::done(int result) {
+    if (Loaded() == this) {
+        Loaded().clear();
+    }
+    QDialog::done(result);
+}
+
 void PelnorConfig::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), kBackground);
 }
@@ -247,10 +256,11 @@ PelnorConfig& LoadPelnorConfig(PelnorMod& mod, SettingsStore& store, QWidget* ma
 void ShowPelnorConfig(PelnorMod& mod, SettingsStore& store, QWidget* mainWindow) {
     PelnorConfig& dialog = LoadPelnorConfig(mod, store, mainWindow);
     if (!dialog.isVisible()) {
+        // The frame's size is known only once the window manager has framed the window.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = dialog.frameGeometry();
+            QRect place(QPoint(), dialog.size());
             place.moveCenter(screen->geometry().center());
-            dialog.move(place.topLeft());
+            dialog.setGeometry(place);
         }
         dialog.show(); // a window shown comes up on top
     } else {

@@ -56,6 +56,7 @@ public:
 
 protected:
     void reject() override;
+    void done(int result) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

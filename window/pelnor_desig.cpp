@@ -135,6 +135,15 @@ void PelnorDesig::reject() {
     cmdCancel_Click();
 }
 
+// Unloaded from here on, though the object goes only when the event loop deletes it: the next
+// command loads a new dialog.
+void PelnorDesig::done(int result) {
+    if (Loaded() == this) {
+        Loaded().clear();
+    }
+    QDialog::done(result);
+}
+
 void PelnorDesig::Warn(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelnor"), text, QMessageBox::Ok, this);
     box.exec();
@@ -158,10 +167,11 @@ PelnorDesig& LoadPelnorDesig(PelnorMod& mod) {
 void ShowPelnorDesig(PelnorMod& mod) {
     PelnorDesig& dialog = LoadPelnorDesig(mod);
     if (!dialog.isVisible()) {
+        // The frame's size is known only once the window manager has framed the window.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = dialog.frameGeometry();
+            QRect place(QPoint(), dialog.size());
             place.moveCenter(screen->geometry().center());
-            dialog.move(place.topLeft());
+            dialog.setGeometry(place);
         }
         dialog.show(); // a window shown comes up on top
     } else {

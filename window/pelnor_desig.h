@@ -35,6 +35,7 @@ public:
 
 protected:
     void reject() override;
+    void done(int result) override;
 
 private:
     void CreateControls(const ScreenMetrics& metrics);
