@@ -9,8 +9,10 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -31,6 +33,29 @@ constexpr qint16 kFalse = 0;
 
 qint16 FromBool(bool value) {
     return value ? kTrue : kFalse;
+}
+
+template <typename T> bool FitsIn(qint64 value) {
+    return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
+
+// A 32-bit colour comes signed (a system colour 0x80000000 + n is negative) or as the unsigned
+// pattern of the same bits.
+std::optional<qint32> ColorBits(qint64 value) {
+    if (FitsIn<qint32>(value) || FitsIn<quint32>(value)) {
+        return static_cast<qint32>(static_cast<quint32>(value));
+    }
+    return std::nullopt;
+}
+
+bool FitsInSingle(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// System colours name colours of the desktop, which the application's palette holds; the inner
+// label's own palette is the control's to change and says nothing about them.
+std::optional<QColor> ResolvedColor(qint32 bgr) {
+    return ColorFromBgr(bgr, QGuiApplication::palette());
 }
 
 // Alignment values 0, 1, 2: left, right, centre; the text always sits at the top of the label.
@@ -66,7 +91,7 @@ AniLabel::AniLabel(QWidget* parent) : QWidget(parent) {
 
 // ---- properties backed by Label1 -------------------------------------------------------------
 
-qint16 AniLabel::Alignment() const {
+qint64 AniLabel::Alignment() const {
     const Qt::Alignment horizontal = Label1->alignment() & Qt::AlignHorizontal_Mask;
     for (qint16 value = 0; value < 3; ++value) {
         if (horizontal == kAlignments[value]) {
@@ -76,7 +101,10 @@ qint16 AniLabel::Alignment() const {
     return 0;
 }
 
-void AniLabel::SetAlignment(qint16 iAli) {
+void AniLabel::SetAlignment(qint64 iAli) {
+    if (!Takes16Bits("Alignment", iAli)) {
+        return;
+    }
     if (iAli < 0 || iAli > 2) {
         Refuse("Alignment", QString::number(iAli));
         return;
@@ -84,33 +112,40 @@ void AniLabel::SetAlignment(qint16 iAli) {
     Label1->setAlignment(kAlignments[iAli] | Qt::AlignTop);
 }
 
-qint16 AniLabel::Appearance() const {
+qint64 AniLabel::Appearance() const {
     return threeD_ ? 1 : 0;
 }
 
 // Any value is taken: 0 is flat, anything else 3-D. The difference shows in the border.
-void AniLabel::SetAppearance(qint16 iAper) {
+void AniLabel::SetAppearance(qint64 iAper) {
+    if (!Takes16Bits("Appearance", iAper)) {
+        return;
+    }
     threeD_ = iAper != 0;
     ApplyFrame();
 }
 
-qint16 AniLabel::AutoSize() const {
+qint64 AniLabel::AutoSize() const {
     return FromBool(autoSize_);
 }
 
-void AniLabel::SetAutoSize(qint16 bASiz) {
+void AniLabel::SetAutoSize(qint64 bASiz) {
+    if (!Takes16Bits("AutoSize", bASiz)) {
+        return;
+    }
     autoSize_ = bASiz != 0;
     if (autoSize_) {
         Label1->adjustSize();
     }
 }
 
-qint32 AniLabel::BackColor() const {
+qint64 AniLabel::BackColor() const {
     return BgrFromColor(backColor_);
 }
 
-void AniLabel::SetBackColor(qint32 lBCol) {
-    const std::optional<QColor> color = ColorFromBgr(lBCol, Label1->palette());
+void AniLabel::SetBackColor(qint64 lBCol) {
+    const std::optional<qint32> bits = ColorBits(lBCol);
+    const std::optional<QColor> color = bits ? ResolvedColor(*bits) : std::nullopt;
     if (!color) {
         Refuse("BackColor", QString::number(lBCol));
         return;
@@ -119,31 +154,31 @@ void AniLabel::SetBackColor(qint32 lBCol) {
     ApplyBackground();
 }
 
-qint16 AniLabel::BackStyle() const {
+qint64 AniLabel::BackStyle() const {
     return backStyle_;
 }
 
 // 0 transparent, 1 opaque.
-void AniLabel::SetBackStyle(qint16 iBStyl) {
+void AniLabel::SetBackStyle(qint64 iBStyl) {
     if (iBStyl != 0 && iBStyl != 1) {
         Refuse("BackStyle", QString::number(iBStyl));
         return;
     }
-    backStyle_ = iBStyl;
+    backStyle_ = static_cast<qint16>(iBStyl);
     ApplyBackground();
 }
 
-qint16 AniLabel::BorderStyle() const {
+qint64 AniLabel::BorderStyle() const {
     return borderStyle_;
 }
 
 // 0 none, 1 a single border.
-void AniLabel::SetBorderStyle(qint16 iBrdSt) {
+void AniLabel::SetBorderStyle(qint64 iBrdSt) {
     if (iBrdSt != 0 && iBrdSt != 1) {
         Refuse("BorderStyle", QString::number(iBrdSt));
         return;
     }
-    borderStyle_ = iBrdSt;
+    borderStyle_ = static_cast<qint16>(iBrdSt);
     ApplyFrame();
 }
 
@@ -157,11 +192,14 @@ void AniLabel::SetText(const QString& sTxt) {
     SetCaption(stText);
 }
 
-qint16 AniLabel::Enabled() const {
+qint64 AniLabel::Enabled() const {
     return FromBool(Label1->isEnabled());
 }
 
-void AniLabel::SetEnabled(qint16 bAble) {
+void AniLabel::SetEnabled(qint64 bAble) {
+    if (!Takes16Bits("Enabled", bAble)) {
+        return;
+    }
     Label1->setEnabled(bAble != 0);
 }
 
@@ -175,74 +213,91 @@ void AniLabel::SetFontName(const QString& stFonNam) {
     SetLabelFont(font);
 }
 
-qint16 AniLabel::FontBold() const {
+qint64 AniLabel::FontBold() const {
     return FromBool(Label1->font().bold());
 }
 
-void AniLabel::SetFontBold(qint16 bFonbld) {
+void AniLabel::SetFontBold(qint64 bFonbld) {
+    if (!Takes16Bits("FontBold", bFonbld)) {
+        return;
+    }
     QFont font = Label1->font();
     font.setBold(bFonbld != 0);
     SetLabelFont(font);
 }
 
-qint16 AniLabel::FontItalic() const {
+qint64 AniLabel::FontItalic() const {
     return FromBool(Label1->font().italic());
 }
 
-void AniLabel::SetFontItalic(qint16 bFonIta) {
+void AniLabel::SetFontItalic(qint64 bFonIta) {
+    if (!Takes16Bits("FontItalic", bFonIta)) {
+        return;
+    }
     QFont font = Label1->font();
     font.setItalic(bFonIta != 0);
     SetLabelFont(font);
 }
 
-float AniLabel::FontSize() const {
+double AniLabel::FontSize() const {
     return sgFontSize;
 }
 
-void AniLabel::SetFontSize(float sgFonSiz) {
-    sgFontSize = sgFonSiz;
+void AniLabel::SetFontSize(double sgFonSiz) {
+    if (!FitsInSingle(sgFonSiz)) {
+        Refuse("FontSize", QString::number(sgFonSiz));
+        return;
+    }
+    sgFontSize = static_cast<float>(sgFonSiz);
     RequestLabelFontSize(sgFontSize);
 }
 
-qint16 AniLabel::FontStrikethru() const {
+qint64 AniLabel::FontStrikethru() const {
     return FromBool(Label1->font().strikeOut());
 }
 
-void AniLabel::SetFontStrikethru(qint16 bFonSS) {
+void AniLabel::SetFontStrikethru(qint64 bFonSS) {
+    if (!Takes16Bits("FontStrikethru", bFonSS)) {
+        return;
+    }
     QFont font = Label1->font();
     font.setStrikeOut(bFonSS != 0);
     SetLabelFont(font);
 }
 
-qint16 AniLabel::FontUnderline() const {
+qint64 AniLabel::FontUnderline() const {
     return FromBool(Label1->font().underline());
 }
 
-void AniLabel::SetFontUnderline(qint16 bFonUdr) {
+void AniLabel::SetFontUnderline(qint64 bFonUdr) {
+    if (!Takes16Bits("FontUnderline", bFonUdr)) {
+        return;
+    }
     QFont font = Label1->font();
     font.setUnderline(bFonUdr != 0);
     SetLabelFont(font);
 }
 
-qint32 AniLabel::ForeColor() const {
+qint64 AniLabel::ForeColor() const {
     return BgrFromColor(Label1->palette().color(QPalette::WindowText));
 }
 
-void AniLabel::SetForeColor(qint32 lFCol) {
-    const std::optional<QColor> color = ColorFromBgr(lFCol, Label1->palette());
+void AniLabel::SetForeColor(qint64 lFCol) {
+    const std::optional<qint32> bits = ColorBits(lFCol);
+    const std::optional<QColor> color = bits ? ResolvedColor(*bits) : std::nullopt;
     if (!color) {
         Refuse("ForeColor", QString::number(lFCol));
         return;
     }
-    lForeColor = lFCol;
+    lForeColor = *bits;
     SetLabelColor(*color);
 }
 
-float AniLabel::Height() const {
+double AniLabel::Height() const {
     return static_cast<float>(Label1->height() * twipsPerPixelY_);
 }
 
-void AniLabel::SetHeight(float sHt) {
+void AniLabel::SetHeight(double sHt) {
     if (!(sHt >= 0) || sHt / twipsPerPixelY_ > QWIDGETSIZE_MAX) {
         Refuse("Height", QString::number(sHt));
         return;
@@ -250,11 +305,11 @@ void AniLabel::SetHeight(float sHt) {
     Label1->resize(Label1->width(), TwipsToPixels(sHt, twipsPerPixelY_));
 }
 
-float AniLabel::Width() const {
+double AniLabel::Width() const {
     return static_cast<float>(Label1->width() * twipsPerPixelX_);
 }
 
-void AniLabel::SetWidth(float sWd) {
+void AniLabel::SetWidth(double sWd) {
     if (!(sWd >= 0) || sWd / twipsPerPixelX_ > QWIDGETSIZE_MAX) {
         Refuse("Width", QString::number(sWd));
         return;
@@ -264,26 +319,29 @@ void AniLabel::SetWidth(float sWd) {
 
 // ---- Timer1 ------------------------------------------------------------------------------------
 
-qint16 AniLabel::TimerOn() const {
+qint64 AniLabel::TimerOn() const {
     return FromBool(timerEnabled_);
 }
 
-void AniLabel::SetTimerOn(qint16 bTmOn) {
+void AniLabel::SetTimerOn(qint64 bTmOn) {
+    if (!Takes16Bits("TimerOn", bTmOn)) {
+        return;
+    }
     timerEnabled_ = bTmOn != 0;
     UpdateTimer();
 }
 
-qint32 AniLabel::TimerInterval() const {
+qint64 AniLabel::TimerInterval() const {
     return timerInterval_;
 }
 
 // An interval of 0 keeps the timer quiet rather than firing on every pass of the event loop.
-void AniLabel::SetTimerInterval(qint32 lTmItvl) {
-    if (lTmItvl < 0) {
+void AniLabel::SetTimerInterval(qint64 lTmItvl) {
+    if (lTmItvl < 0 || !FitsIn<qint32>(lTmItvl)) {
         Refuse("TimerInterval", QString::number(lTmItvl));
         return;
     }
-    timerInterval_ = lTmItvl;
+    timerInterval_ = static_cast<qint32>(lTmItvl);
     UpdateTimer();
 }
 
@@ -348,21 +406,32 @@ void AniLabel::Refuse(const char* property, const QString& value) {
     qCWarning(lcPlimsa, "%s", qUtf8Printable(writeError_));
 }
 
+bool AniLabel::Takes16Bits(const char* property, qint64 value) {
+    if (!FitsIn<qint16>(value)) {
+        Refuse(property, QString::number(value));
+        return false;
+    }
+    return true;
+}
+
 QString AniLabel::TakeWriteError() {
     return std::exchange(writeError_, QString());
 }
 
 // ---- the animation ---------------------------------------------------------------------------
 
-qint16 AniLabel::AnimationStyle() const {
+qint64 AniLabel::AnimationStyle() const {
     return iAnimationStyle;
 }
 
-void AniLabel::SetAnimationStyle(qint16 iAniStyl) {
-    iAnimationStyle = iAniStyl;
+void AniLabel::SetAnimationStyle(qint64 iAniStyl) {
+    if (!Takes16Bits("AnimationStyle", iAniStyl)) {
+        return;
+    }
+    iAnimationStyle = static_cast<qint16>(iAniStyl);
     SetCaption(stText);
     Label1->setVisible(true);
-    SetLabelColor(ColorFromBgr(lForeColor, Label1->palette()).value_or(Qt::black));
+    SetLabelColor(ResolvedColor(lForeColor).value_or(Qt::black));
     RequestLabelFontSize(sgFontSize);
 }
 
@@ -377,7 +446,7 @@ void AniLabel::Timer1_Timer() {
         break;
     case AS_COLCHG: {
         const double drawn = RoundHalfEven(static_cast<double>(random_.Next()) * 16777214.0);
-        SetLabelColor(*ColorFromBgr(static_cast<qint32>(drawn), Label1->palette()));
+        SetLabelColor(*ResolvedColor(static_cast<qint32>(drawn)));
         break;
     }
     case AS_MARQUEE_L:

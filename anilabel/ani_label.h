@@ -36,26 +36,26 @@ class AniLabel : public QWidget {
     Q_CLASSINFO("DispId:0x60030016", "AniOn")
     Q_CLASSINFO("DispId:0x60030017", "AniOff")
     Q_CLASSINFO("EventDispId:0x00000001", "Click")
-    Q_PROPERTY(qint16 Alignment READ Alignment WRITE SetAlignment)
-    Q_PROPERTY(qint16 Appearance READ Appearance WRITE SetAppearance)
-    Q_PROPERTY(qint16 AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(qint32 BackColor READ BackColor WRITE SetBackColor)
-    Q_PROPERTY(qint16 BackStyle READ BackStyle WRITE SetBackStyle)
-    Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(qint64 Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(qint64 Appearance READ Appearance WRITE SetAppearance)
+    Q_PROPERTY(qint64 AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(qint64 BackColor READ BackColor WRITE SetBackColor)
+    Q_PROPERTY(qint64 BackStyle READ BackStyle WRITE SetBackStyle)
+    Q_PROPERTY(qint64 BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
-    Q_PROPERTY(qint16 Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(qint64 Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
-    Q_PROPERTY(qint16 FontBold READ FontBold WRITE SetFontBold)
-    Q_PROPERTY(qint16 FontItalic READ FontItalic WRITE SetFontItalic)
-    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize)
-    Q_PROPERTY(qint16 FontStrikethru READ FontStrikethru WRITE SetFontStrikethru)
-    Q_PROPERTY(qint16 FontUnderline READ FontUnderline WRITE SetFontUnderline)
-    Q_PROPERTY(qint32 ForeColor READ ForeColor WRITE SetForeColor)
-    Q_PROPERTY(float Height READ Height WRITE SetHeight)
-    Q_PROPERTY(float Width READ Width WRITE SetWidth)
-    Q_PROPERTY(qint16 TimerOn READ TimerOn WRITE SetTimerOn)
-    Q_PROPERTY(qint32 TimerInterval READ TimerInterval WRITE SetTimerInterval)
-    Q_PROPERTY(qint16 AnimationStyle READ AnimationStyle WRITE SetAnimationStyle)
+    Q_PROPERTY(qint64 FontBold READ FontBold WRITE SetFontBold)
+    Q_PROPERTY(qint64 FontItalic READ FontItalic WRITE SetFontItalic)
+    Q_PROPERTY(double FontSize READ FontSize WRITE SetFontSize)
+    Q_PROPERTY(qint64 FontStrikethru READ FontStrikethru WRITE SetFontStrikethru)
+    Q_PROPERTY(qint64 FontUnderline READ FontUnderline WRITE SetFontUnderline)
+    Q_PROPERTY(qint64 ForeColor READ ForeColor WRITE SetForeColor)
+    Q_PROPERTY(double Height READ Height WRITE SetHeight)
+    Q_PROPERTY(double Width READ Width WRITE SetWidth)
+    Q_PROPERTY(qint64 TimerOn READ TimerOn WRITE SetTimerOn)
+    Q_PROPERTY(qint64 TimerInterval READ TimerInterval WRITE SetTimerInterval)
+    Q_PROPERTY(qint64 AnimationStyle READ AnimationStyle WRITE SetAnimationStyle)
 
 public:
     // The values of AnimationStyle.
@@ -76,46 +76,50 @@ public:
     // counts as True. A value the label cannot take (an unknown alignment, a negative size, a
     // number that is no colour) leaves everything as it was, says so on stderr and comes back
     // to the host as the write's error.
-    qint16 Alignment() const;
-    void SetAlignment(qint16 iAli);
-    qint16 Appearance() const;
-    void SetAppearance(qint16 iAper);
-    qint16 AutoSize() const;
-    void SetAutoSize(qint16 bASiz);
-    qint32 BackColor() const;
-    void SetBackColor(qint32 lBCol);
-    qint16 BackStyle() const;
-    void SetBackStyle(qint16 iBStyl);
-    qint16 BorderStyle() const;
-    void SetBorderStyle(qint16 iBrdSt);
+    // Numbers cross in wide carriers (64-bit integers, double) although the members are 16-bit,
+    // 32-bit or single precision: the component layer converts a host's value to the carrier,
+    // and a narrower carrier would cut 70000 to 4464 before the control could see it. A value
+    // outside the member's own type is refused like any other.
+    qint64 Alignment() const;
+    void SetAlignment(qint64 iAli);
+    qint64 Appearance() const;
+    void SetAppearance(qint64 iAper);
+    qint64 AutoSize() const;
+    void SetAutoSize(qint64 bASiz);
+    qint64 BackColor() const;
+    void SetBackColor(qint64 lBCol);
+    qint64 BackStyle() const;
+    void SetBackStyle(qint64 iBStyl);
+    qint64 BorderStyle() const;
+    void SetBorderStyle(qint64 iBrdSt);
     QString Text() const;
     void SetText(const QString& sTxt);
-    qint16 Enabled() const;
-    void SetEnabled(qint16 bAble);
+    qint64 Enabled() const;
+    void SetEnabled(qint64 bAble);
     QString FontName() const;
     void SetFontName(const QString& stFonNam);
-    qint16 FontBold() const;
-    void SetFontBold(qint16 bFonbld);
-    qint16 FontItalic() const;
-    void SetFontItalic(qint16 bFonIta);
-    float FontSize() const;
-    void SetFontSize(float sgFonSiz);
-    qint16 FontStrikethru() const;
-    void SetFontStrikethru(qint16 bFonSS);
-    qint16 FontUnderline() const;
-    void SetFontUnderline(qint16 bFonUdr);
-    qint32 ForeColor() const;
-    void SetForeColor(qint32 lFCol);
-    float Height() const;
-    void SetHeight(float sHt);
-    float Width() const;
-    void SetWidth(float sWd);
-    qint16 TimerOn() const;
-    void SetTimerOn(qint16 bTmOn);
-    qint32 TimerInterval() const;
-    void SetTimerInterval(qint32 lTmItvl);
-    qint16 AnimationStyle() const;
-    void SetAnimationStyle(qint16 iAniStyl);
+    qint64 FontBold() const;
+    void SetFontBold(qint64 bFonbld);
+    qint64 FontItalic() const;
+    void SetFontItalic(qint64 bFonIta);
+    double FontSize() const;
+    void SetFontSize(double sgFonSiz);
+    qint64 FontStrikethru() const;
+    void SetFontStrikethru(qint64 bFonSS);
+    qint64 FontUnderline() const;
+    void SetFontUnderline(qint64 bFonUdr);
+    qint64 ForeColor() const;
+    void SetForeColor(qint64 lFCol);
+    double Height() const;
+    void SetHeight(double sHt);
+    double Width() const;
+    void SetWidth(double sWd);
+    qint64 TimerOn() const;
+    void SetTimerOn(qint64 bTmOn);
+    qint64 TimerInterval() const;
+    void SetTimerInterval(qint64 lTmItvl);
+    qint64 AnimationStyle() const;
+    void SetAnimationStyle(qint64 iAniStyl);
 
     Q_INVOKABLE void AniOn();
     Q_INVOKABLE void AniOff();
@@ -150,6 +154,8 @@ private:
     bool SeenOnScreen() const;
 
     void Refuse(const char* property, const QString& value);
+    // False, with the write refused, when the value is no 16-bit integer.
+    bool Takes16Bits(const char* property, qint64 value);
     void SetCaption(const QString& caption);
     void SetLabelColor(const QColor& color);
     void SetLabelFont(const QFont& font);

@@ -22,39 +22,48 @@ std::optional<int> DigitsValue(QStringView text, qsizetype maxDigits) {
     return value;
 }
 
-// True when the part is the wildcard or names the number; nothing when it is malformed.
-std::optional<bool> PartMatches(QStringView part, QStringView wildcard, qsizetype maxDigits,
-                                int number) {
-    if (part == wildcard) {
-        return true;
-    }
-    const std::optional<int> value = DigitsValue(part, maxDigits);
-    if (!value) {
-        return std::nullopt;
-    }
-    return *value == number;
+bool WellFormed(QStringView part, QStringView wildcard, qsizetype maxDigits) {
+    return part == wildcard || DigitsValue(part, maxDigits).has_value();
 }
 
 } // namespace
 
-std::optional<int> MemorialDayInMonth(QStringView rule, QDate D) {
-    if (rule.isEmpty() || !D.isValid()) {
-        return std::nullopt;
-    }
+int MemorialRuleParts::YearNumber() const {
+    return DigitsValue(year, 4).value_or(0);
+}
+
+int MemorialRuleParts::MonthNumber() const {
+    return DigitsValue(month, 2).value_or(0);
+}
+
+int MemorialRuleParts::DayNumber() const {
+    return DigitsValue(day, 0).value_or(0);
+}
+
+std::optional<MemorialRuleParts> ParseMemorialRule(QStringView rule) {
     const qsizetype firstSlash = rule.indexOf(u'/');
     const qsizetype secondSlash = firstSlash < 0 ? -1 : rule.indexOf(u'/', firstSlash + 1);
     if (secondSlash < 0) {
         return std::nullopt;
     }
-    const QStringView yearPart = rule.first(firstSlash);
-    const QStringView monthPart = rule.sliced(firstSlash + 1, secondSlash - firstSlash - 1);
-    const QStringView dayPart = rule.sliced(secondSlash + 1);
-
-    const std::optional<int> day = DigitsValue(dayPart, 0);
-    const std::optional<bool> yearMatches = PartMatches(yearPart, u"XXXX", 4, D.year());
-    const std::optional<bool> monthMatches = PartMatches(monthPart, u"XX", 2, D.month());
-    if (!day || !yearMatches || !monthMatches || !*yearMatches || !*monthMatches) {
+    const MemorialRuleParts parts{rule.first(firstSlash),
+                                  rule.sliced(firstSlash + 1, secondSlash - firstSlash - 1),
+                                  rule.sliced(secondSlash + 1)};
+    if (!WellFormed(parts.year, u"XXXX", 4) || !WellFormed(parts.month, u"XX", 2) ||
+        !DigitsValue(parts.day, 0)) {
         return std::nullopt;
     }
-    return day;
+    return parts;
+}
+
+std::optional<int> MemorialDayInMonth(QStringView rule, QDate D) {
+    const std::optional<MemorialRuleParts> parts = ParseMemorialRule(rule);
+    if (!parts || !D.isValid()) {
+        return std::nullopt;
+    }
+    if ((!parts->EveryYear() && parts->YearNumber() != D.year()) ||
+        (!parts->EveryMonth() && parts->MonthNumber() != D.month())) {
+        return std::nullopt;
+    }
+    return parts->DayNumber();
 }

@@ -7,6 +7,7 @@
 #include "private_copy.h"
 #include "temp_home.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -309,6 +310,30 @@ private slots:
         QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 
+    // A system colour is the desktop's (the application's palette), whatever colour the control
+    // gave its label before: 0x80000007 is the menu text colour.
+    void systemColoursAreTheDesktops() {
+        const QPalette before = QGuiApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::WindowText, QColor(1, 2, 3));
+        QGuiApplication::setPalette(desktop);
+        QVERIFY(Put(kForeColor, 255));
+        QVERIFY(Put(kForeColor, qint32(0x80000007)));
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+        // After a random colour, writing the style brings the stored system colour back.
+        QVERIFY(QMetaObject::invokeMethod(control_, "SeedRandomSource", Q_ARG(quint32, 20240229)));
+        QVERIFY(Put(kAnimationStyle, 2));
+        QVERIFY(Tick());
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(204, 203, 225));
+        QVERIFY(Put(kAnimationStyle, 0));
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+        // The same bits written unsigned name the same colour.
+        QVERIFY(Put(kForeColor, 255));
+        QVERIFY(Put(kForeColor, 0x80000007u));
+        QCOMPARE(Label1()->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+        QGuiApplication::setPalette(before);
+    }
+
     void styleOutsideTheEnumeration() {
         QVERIFY(Put(kText, QStringLiteral("AB")));
         QVERIFY(Put(kForeColor, 0x00FF00));
@@ -454,6 +479,20 @@ private slots:
         QTest::newRow("Width below 0 refused") << qint32(kWidth) << QVariant(-15.0) << QVariant();
         QTest::newRow("TimerInterval below 0 refused")
             << qint32(kTimerInterval) << QVariant(-1) << QVariant();
+        // Values beyond the member's type are refused, not cut to fit (70000 would be 4464).
+        QTest::newRow("AnimationStyle 70000 refused")
+            << qint32(kAnimationStyle) << QVariant(70000) << QVariant();
+        QTest::newRow("AnimationStyle -32769 refused")
+            << qint32(kAnimationStyle) << QVariant(-32769) << QVariant();
+        QTest::newRow("AnimationStyle 32767 taken")
+            << qint32(kAnimationStyle) << QVariant(32767) << i16(32767);
+        QTest::newRow("TimerOn 65536 refused") << qint32(kTimerOn) << QVariant(65536) << QVariant();
+        QTest::newRow("TimerInterval beyond 32 bits refused")
+            << qint32(kTimerInterval) << QVariant(qint64(1) << 32) << QVariant();
+        QTest::newRow("ForeColor beyond 32 bits refused")
+            << qint32(kForeColor) << QVariant((qint64(1) << 32) + 255) << QVariant();
+        QTest::newRow("FontSize beyond single precision refused")
+            << qint32(kFontSize) << QVariant(1e300) << QVariant();
     }
     void propertyWrites() {
         QFETCH(qint32, dispId);

@@ -58,6 +58,39 @@ private slots:
         QFETCH(int, day);
         QCOMPARE(MemorialDayInMonth(rule, D).value_or(-1), day);
     }
+
+    // The parts as the customisation dialog shows them: as written, leading zeros kept.
+    void partsOfARule_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("parts"); // year|month|day, or "none"
+
+        QTest::newRow("every month") << "XXXX/XX/15"
+                                     << "XXXX|XX|15";
+        QTest::newRow("one day") << "1999/12/24"
+                                 << "1999|12|24";
+        QTest::newRow("month typed 04") << "XXXX/04/29"
+                                        << "XXXX|04|29";
+        QTest::newRow("short year") << "999/XX/05"
+                                    << "999|XX|05";
+        QTest::newRow("empty") << ""
+                               << "none";
+        QTest::newRow("one slash") << "XXXX/15"
+                                   << "none";
+        QTest::newRow("third slash") << "XXXX/XX/1/2"
+                                     << "none";
+        QTest::newRow("lower-case wildcard") << "XXXX/xx/1"
+                                             << "none";
+        QTest::newRow("empty day") << "1999/12/"
+                                   << "none";
+    }
+    void partsOfARule() {
+        QFETCH(QString, rule);
+        QFETCH(QString, parts);
+        const std::optional<MemorialRuleParts> found = ParseMemorialRule(rule);
+        QCOMPARE(found ? QStringLiteral("%1|%2|%3").arg(found->year, found->month, found->day)
+                       : QStringLiteral("none"),
+                 parts);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMemorialRule)
