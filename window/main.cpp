@@ -6,6 +6,8 @@
 #include "font_substitutes.h"
 #include "instance_lock.h"
 #include "message_format.h"
+#include "pelnor_config.h"
+#include "pelnor_desig.h"
 #include "pelnor_dummy.h"
 #include "pelnor_main.h"
 #include "pelnor_mod.h"
@@ -48,9 +50,16 @@ int main(int argc, char** argv) {
     PelnorDummy pelnorDummy(mod, pelnorMain);
     QObject::connect(&pelnorMain, &PelnorMain::PopupMenuRequested, &pelnorDummy,
                      &PelnorDummy::PopUp);
+    QObject::connect(&pelnorDummy, &PelnorDummy::DesigRequested, &pelnorDummy,
+                     [&mod] { ShowPelnorDesig(mod); });
+    QObject::connect(&pelnorDummy, &PelnorDummy::ConfigRequested, &pelnorDummy,
+                     [&mod, &store, &pelnorMain] { ShowPelnorConfig(mod, store, &pelnorMain); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pelnorMain, &PelnorMain::Form_Unload);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
                      &PelnorMain::WritePosition);
     pelnorMain.Form_Load();
+    // The dialogs load hidden, as the menu finds them.
+    LoadPelnorConfig(mod, store, &pelnorMain);
+    LoadPelnorDesig(mod);
     return QApplication::exec();
 }

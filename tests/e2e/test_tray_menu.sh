@@ -62,6 +62,19 @@ check "the caption is the calendar's own again" \
 xdotool search --onlyvisible --name 'Pelnor ヘルプ' windowclose 2>/dev/null || true
 check "closing the help leaves the calendar running" kill -0 "$PELNOR_PID"
 
+# --- Customise from the menu: the title in Japanese, OK; the title changes on the screen.
+open_menu && xdotool key c
+dialog_shown() { xdotool search --onlyvisible --name 'カレンダーのカスタマイズ' >/dev/null 2>&1; }
+check "カスタマイズ opens the customisation dialog" wait_until 10 dialog_shown
+DIALOG=$(xdotool search --onlyvisible --name 'カレンダーのカスタマイズ' | head -n1)
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null
+# To the third tab (表記), into its first list (年・月), up to 日本語, and OK by Enter.
+xdotool key --delay 150 ctrl+Tab ctrl+Tab Tab Up Return
+check "OK closes the dialog" wait_until 10 eval '! dialog_shown'
+check "the title changes on the screen" wait_until 5 test "$(title_now)" != "$first_title"
+check "the choice is stored" grep -qx 'JP\\ENG1=True' "$(settings_file)"
+japanese_title=$(title_now)
+
 open_menu && xdotool key q
 quit_done() { ! kill -0 "$PELNOR_PID" 2>/dev/null; }
 check "終了 ends the program" wait_until 10 quit_done
@@ -70,6 +83,11 @@ check "it ended normally" test $? -eq 0
 check "the place is written" grep -qx 'Left=5580' "$(settings_file)"
 icon_gone() { ! xwininfo -id "$TRAY_ICON" >/dev/null 2>&1; }
 check "the icon is gone from the tray" icon_gone
+
+start_pelnor || exit 1
+rendered_screenshot "$ARTIFACTS/tray-restart.png"
+check "the Japanese title again after a restart" test "$(title_now)" = "$japanese_title"
+stop_pelnor TERM
 
 # --- Across midnight (faked clock) the bold day moves within a couple of seconds.
 if [ -n "$SANITIZED" ] || [ -z "$FAKETIME_LIBRARY" ]; then
