@@ -359,6 +359,10 @@ void PelnorMain::TakeKeyboard() {
 void PelnorMain::keyPressEvent(QKeyEvent* event) {
     Form_KeyDown(KeyCodeOf(event->key()), ShiftMaskOf(event->modifiers()));
     if (event->key() == Qt::Key_F1) {
+        // The key's copy first, as it comes before the help: taken later, it would hold the
+        // help window opened over the calendar.
+        keyRefresh_.stop();
+        RefreshBackdrop();
         ShowHelp(helpFile_, mod_.ProgramDir());
     }
 }

@@ -59,7 +59,9 @@ help_shown() { xdotool search --onlyvisible --name 'Pelnor ヘルプ' >/dev/null
 check "ヘルプ opens the help" wait_until 10 help_shown
 check "the caption is the calendar's own again" \
     test "$(xdotool getwindowname "$PELNOR_WINDOW")" = "Pelnor Main"
-xdotool search --onlyvisible --name 'Pelnor ヘルプ' windowclose 2>/dev/null || true
+HELP=$(xdotool search --onlyvisible --name 'Pelnor ヘルプ' | head -n1)
+wmctrl -i -c "$(printf '0x%x' "$HELP")"
+check "the help closes" wait_until 5 eval '! help_shown'
 check "closing the help leaves the calendar running" kill -0 "$PELNOR_PID"
 
 # --- Customise from the menu: the title in Japanese, OK; the title changes on the screen.
@@ -73,6 +75,7 @@ xdotool key --delay 150 ctrl+Tab ctrl+Tab Tab Up Return
 check "OK closes the dialog" wait_until 10 eval '! dialog_shown'
 check "the title changes on the screen" wait_until 5 test "$(title_now)" != "$first_title"
 check "the choice is stored" grep -qx 'JP\\ENG1=True' "$(settings_file)"
+sleep 0.5 # the dialog's close and the redraw settled
 japanese_title=$(title_now)
 
 open_menu && xdotool key q
