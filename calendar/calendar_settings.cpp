@@ -1,5 +1,6 @@
 #include "calendar_settings.h"
 
+#include "settings_store.h"
 #include "stored_setting.h"
 
 namespace {
@@ -31,9 +32,9 @@ void LoadConfigSettings(const SettingsStore& store, CalendarSettings& settings) 
 }
 
 bool SaveSettings(SettingsStore& store, const CalendarSettings& settings) {
-    bool allWritten = true;
-    ForEachConfigKey(settings, [&](const auto& key, const auto& setting) {
-        allWritten = WriteStored(store, key, setting) && allWritten;
-    });
-    return allWritten;
+    // One write of the file for all the keys; a failure names each of them.
+    SettingsStore::Batch batch(store);
+    ForEachConfigKey(
+        settings, [&](const auto& key, const auto& setting) { WriteStored(store, key, setting); });
+    return batch.Finish();
 }

@@ -207,14 +207,12 @@ void PelnorConfig::cmdOK_Click() {
     }
     changed.holidayRules = chkHolidayLaw_->isChecked() ? HolidayRules::Law : HolidayRules::Table;
     memorialTab_->ComposeMemorialRule(changed);
-    // The month is drawn before the keys are stored: the store writes its file through to the
-    // disk once per key, which takes a user-visible while, and the calendar need not wait for it.
+    // A key that cannot be written has said so; the calendar still shows what was chosen.
+    SaveSettings(store_, changed);
     mod_.UpdateSettings(changed);
     if (!mod_.ShowMonthOffset(0)) {
         qCWarning(lcCustomize, "the month shown cannot be drawn again");
     }
-    // A key that cannot be written has said so; the calendar still shows what was chosen.
-    SaveSettings(store_, changed);
     accept();
 }
 

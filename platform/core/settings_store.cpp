@@ -5,6 +5,8 @@
 
 #include <QIODevice>
 #include <QStandardPaths>
+#include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -60,14 +62,44 @@ QString SettingsStore::ReadSetting(const QString& section, const QString& key,
 }
 
 bool SettingsStore::WriteSetting(const QString& section, const QString& key, const QString& text) {
-    settings_->setValue(StoredKey(section, key), text);
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError) {
-        qCWarning(lcCore, "could not write setting %s/%s to %s", qUtf8Printable(section),
-                  qUtf8Printable(key), qUtf8Printable(FilePath()));
-        return false;
+    const QString storedKey = StoredKey(section, key);
+    settings_->setValue(storedKey, text);
+    if (batching_) {
+        batchedKeys_.append(storedKey);
+        return true;
     }
-    return true;
+    return Sync({storedKey});
+}
+
+bool SettingsStore::Sync(const QStringList& keys) {
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) {
+        return true;
+    }
+    for (const QString& key : keys) {
+        qCWarning(lcCore, "could not write setting %s to %s", qUtf8Printable(key),
+                  qUtf8Printable(FilePath()));
+    }
+    return false;
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
+    store_.batching_ = true;
+    store_.batchedKeys_.clear();
+}
+
+SettingsStore::Batch::~Batch() {
+    Finish();
+}
+
+bool SettingsStore::Batch::Finish() {
+    if (finished_) {
+        return true;
+    }
+    finished_ = true;
+    store_.batching_ = false;
+    const QStringList keys = std::exchange(store_.batchedKeys_, {});
+    return keys.isEmpty() || store_.Sync(keys);
 }
 
 QString SettingsStore::FilePath() const {

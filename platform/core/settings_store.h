@@ -3,6 +3,7 @@
 // INI file that a person can read and edit.
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -22,9 +23,31 @@ public:
     // Stores the text and writes the file at once; false (and a line on stderr) on failure.
     bool WriteSetting(const QString& section, const QString& key, const QString& text);
 
+    // While a batch is open, WriteSetting only records its text; the batch's end writes the file
+    // once (each write goes through to the disk, which takes a noticeable while) and says, key
+    // by key, what could not be written.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Writes the file; false when it could not be written. Called by the destructor when
+        // not before.
+        bool Finish();
+
+    private:
+        SettingsStore& store_;
+        bool finished_ = false;
+    };
+
     QString FilePath() const;
 
 private:
     static QString StoredKey(const QString& section, const QString& key);
+    // Writes the file; false, with a line for each of keys, when it could not be written.
+    bool Sync(const QStringList& keys);
     std::unique_ptr<QSettings> settings_;
+    bool batching_ = false;
+    QStringList batchedKeys_; // "section/key", in the order written
 };
