@@ -17,6 +17,7 @@
 #include "window_log.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -58,8 +59,11 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
                      &PelnorMain::WritePosition);
     pelnorMain.Form_Load();
-    // The dialogs load hidden, as the menu finds them.
-    LoadPelnorConfig(mod, store, &pelnorMain);
-    LoadPelnorDesig(mod);
+    // The dialogs load hidden, as the menu finds them: once the month is on the screen, so that
+    // loading the animated label's library and the dialogs' faces does not hold it back.
+    QTimer::singleShot(0, &pelnorMain, [&mod, &store, &pelnorMain] {
+        LoadPelnorConfig(mod, store, &pelnorMain);
+        LoadPelnorDesig(mod);
+    });
     return QApplication::exec();
 }
