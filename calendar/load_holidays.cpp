@@ -6,7 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <optional>
+#include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -44,20 +45,19 @@ void ReportSkipped(const QString& path, const HolidayFileContent& content) {
     }
 }
 
-// The records of programDir's holiday file; nothing when there is no such file or it cannot be
-// read.
+// The records of the holiday file; nothing when there is no such file or it cannot be read.
 std::optional<std::vector<HolidayRecord>> FileRecords(const QString& programDir,
                                                       const char* instead) {
-    const QString path = programDir + u'/' + QLatin1StringView(kHolidayFileName);
-    if (!QFileInfo::exists(path)) {
+    const std::optional<QString> path = FindHolidayFile(programDir);
+    if (!path) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, instead);
+    const std::optional<QByteArray> bytes = ReadWholeFile(*path, instead);
     if (!bytes) {
         return std::nullopt;
     }
     HolidayFileContent content = ParseHolidayFile(*bytes);
-    ReportSkipped(path, content);
+    ReportSkipped(*path, content);
     return std::move(content.records);
 }
 
@@ -68,6 +68,25 @@ void SetAll(HolidayTable& table, const auto& records) {
 }
 
 } // namespace
+
+std::optional<QString> FindHolidayFile(const QString& programDir) {
+    const QLatin1StringView name(kHolidayFileName);
+    // Existence alone decides: a file that is there but unreadable is said, not silently
+    // passed over for another one.
+    if (const QString beside = programDir + u'/' + name; QFileInfo::exists(beside)) {
+        return beside;
+    }
+    // The data home first, then the data folders, as the XDG base directories order them.
+    const QStringList dataFolders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& folder : dataFolders) {
+        if (const QString path = folder + QStringLiteral("/pelnor/") + name;
+            QFileInfo::exists(path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
 
 void LoadHolidays(HolidayTable& table, const QString& programDir) {
     table.ClearFlags();

@@ -20,8 +20,9 @@ public:
     CalendarSettings settings;
     HolidayTable holidays;
 
-    // Under the "Table" rules rebuilds the holiday table from programDir's holiday file or the
-    // built-in list; under "Law" reads the file's records, which the law's days are shown with.
+    // Under the "Table" rules rebuilds the holiday table from the holiday file (beside the
+    // program, then the XDG data folders) or the built-in list; under "Law" reads the file's
+    // records, which the law's days are shown with.
     void LoadHolidays();
     // Renders the month of today with today marked. iMonthOffset is left as it is.
     void ShowCurrentMonth();

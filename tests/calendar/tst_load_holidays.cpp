@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@ const QString kBuiltinList =
 class TestLoadHolidays : public QObject {
     Q_OBJECT
     QTemporaryDir programDir_;
+    // The XDG data folders the holiday file is also looked for in: empty unless a test fills them.
+    QTemporaryDir xdg_;
 
     QString FilePath() const { return programDir_.filePath("PelnorHD.Dat"); }
 
@@ -42,7 +45,18 @@ class TestLoadHolidays : public QObject {
                file.write(bytes) == bytes.size();
     }
 
+    // A holiday file named by where it lies: the day is the place's number, the name the place.
+    QString PlaceFolder(const QString& place) const {
+        return place == "beside" ? programDir_.path() : xdg_.filePath(place + "/pelnor");
+    }
+
 private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg_.filePath("home")));
+        qputenv("XDG_DATA_DIRS",
+                QFile::encodeName(xdg_.filePath("dir1") + ':' + xdg_.filePath("dir2")));
+    }
+
     void init() {
         // Any logged line a test does not expect fails it.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -96,6 +110,82 @@ private slots:
         HolidayTable table;
         LoadHolidays(table, programDir_.path());
         QCOMPARE(ShownHolidays(table), shown);
+    }
+
+    // Beside the program, then the user's data home, then each data folder in order: the first
+    // file found is the one read.
+    void lookupOrder_data() {
+        QTest::addColumn<QStringList>("places"); // where a holiday file lies
+        QTest::addColumn<QString>("used");       // whose file is read; empty: the built-in list
+        const QStringList all{"beside", "home", "dir1", "dir2"};
+        QTest::newRow("beside the program comes first") << all << "beside";
+        QTest::newRow("then the data home") << all.mid(1) << "home";
+        QTest::newRow("then the first data folder") << all.mid(2) << "dir1";
+        QTest::newRow("then the second data folder") << all.mid(3) << "dir2";
+        QTest::newRow("none anywhere: the built-in list") << QStringList{} << QString();
+    }
+    void lookupOrder() {
+        QFETCH(QStringList, places);
+        QFETCH(QString, used);
+        QStringList made;
+        for (int i = 0; i < places.size(); ++i) {
+            const QString folder = PlaceFolder(places[i]);
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(folder + "/PelnorHD.Dat");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("1,%1,%2\n").arg(i + 2).arg(places[i]).toUtf8());
+            made << file.fileName();
+        }
+        const auto removeMade = qScopeGuard([&made] {
+            for (const QString& path : made) {
+                QFile::remove(path);
+            }
+        });
+        const std::optional<QString> found = FindHolidayFile(programDir_.path());
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path());
+        if (used.isEmpty()) {
+            QCOMPARE(found, std::nullopt);
+            QCOMPARE(ShownHolidays(table), kBuiltinList);
+        } else {
+            QCOMPARE(found, PlaceFolder(used) + "/PelnorHD.Dat");
+            QCOMPARE(ShownHolidays(table),
+                     QStringLiteral("1/%1 %2").arg(places.indexOf(used) + 2).arg(used));
+        }
+    }
+
+    // A folder in the way beside the program is said, and the user's file is not read instead.
+    void unreadableFileBesideIsNotPassedOver() {
+        QVERIFY(QDir().mkdir(FilePath()));
+        QVERIFY(QDir().mkpath(PlaceFolder("home")));
+        QFile home(PlaceFolder("home") + "/PelnorHD.Dat");
+        QVERIFY(home.open(QIODevice::WriteOnly) && home.write("1,2,home\n") == 9);
+        home.close();
+        const auto removeHome = qScopeGuard([&home] { home.remove(); });
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(FilePath() + " is not a regular file; using the built-in holidays"));
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path());
+        QCOMPARE(ShownHolidays(table), kBuiltinList);
+    }
+
+    // The data home defaults to ~/.local/share when XDG_DATA_HOME is not set.
+    void dataHomeDefaultsUnderHome() {
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            qputenv("XDG_DATA_HOME", savedDataHome);
+        });
+        qputenv("HOME", QFile::encodeName(xdg_.filePath("user")));
+        qunsetenv("XDG_DATA_HOME");
+        const QString folder = xdg_.filePath("user/.local/share/pelnor");
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + "/PelnorHD.Dat");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("2,2,x\n") == 6);
+        file.close();
+        QCOMPARE(FindHolidayFile(programDir_.path()), file.fileName());
     }
 
     void monthZeroEntriesAreStoredNeverShownNeverCleared() {
