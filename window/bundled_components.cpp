@@ -24,13 +24,26 @@ bool RegisteredAt(const ComponentRegistry& registry, const QString& progId, cons
     return entry && QFileInfo(entry->libraryPath).canonicalFilePath() == path;
 }
 
+// The library's resolved path in the first folder that holds it; empty when none does.
+QString FindBundled(const QString& programDir, const BundledComponent& bundled) {
+    const QString folders[] = {programDir,
+                               programDir + u'/' + QLatin1StringView(PELNOR_PRIVATE_LIBRARY_DIR)};
+    for (const QString& folder : folders) {
+        const QString path =
+            QFileInfo(folder + u'/' + QLatin1StringView(bundled.fileName)).canonicalFilePath();
+        if (!path.isEmpty()) {
+            return path;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void RegisterBundledComponents(const QString& programDir) {
     const ComponentRegistry registry;
     for (const BundledComponent& bundled : kBundled) {
-        const QString path =
-            QFileInfo(programDir + u'/' + QLatin1StringView(bundled.fileName)).canonicalFilePath();
+        const QString path = FindBundled(programDir, bundled);
         if (path.isEmpty() || RegisteredAt(registry, QLatin1StringView(bundled.progId), path)) {
             continue;
         }

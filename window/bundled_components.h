@@ -4,4 +4,7 @@
 // and the animated label without a manual step. The trust check applies as to any library.
 #include <QString>
 
+// Each library is taken from the first of these folders that holds it: beside the program (the
+// build folder), then the installation's private library folder relative to the program
+// (<prefix>/bin/../lib/pelnor), so an installed tree works wherever it was put.
 void RegisterBundledComponents(const QString& programDir);

@@ -3,8 +3,10 @@
 #include "window_log.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -18,7 +20,18 @@ QPointer<QTextBrowser> g_viewer;
 } // namespace
 
 QString HelpDocumentFor(const QString& helpFile, const QString& programDir) {
-    return programDir + u'/' + QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
+    const QString name = QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
+    const QString beside = programDir + u'/' + name;
+    if (QFileInfo(beside).isFile()) {
+        return beside;
+    }
+    const QString installed = programDir + u'/' + QLatin1StringView(PELNOR_DATA_DIR) + u'/' + name;
+    if (QFileInfo(installed).isFile()) {
+        return QDir::cleanPath(installed);
+    }
+    const QString located = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   QStringLiteral("pelnor/") + name);
+    return located.isEmpty() ? beside : located;
 }
 
 QWidget* ShowHelp(const QString& helpFile, const QString& programDir) {

@@ -2,6 +2,7 @@
 #include "bundled_components.h"
 #include "calendar_settings.h"
 #include "clock.h"
+#include "command_line.h"
 #include "desktop_window.h"
 #include "font_substitutes.h"
 #include "instance_lock.h"
@@ -17,11 +18,22 @@
 #include "window_log.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTimer>
 #include <optional>
 
 int main(int argc, char** argv) {
     UseProgramMessagePrefix("pelnor");
+    // Commands are carried out without a display, and beside a running calendar.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const QString programPath = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (const std::optional<int> status = RunCommandLine(arguments, programPath)) {
+        return *status;
+    }
     // Before any window or icon exists: a second start ends here, silently.
     InstanceLock instanceLock(QStringLiteral("pelnor.lock"));
     if (!instanceLock.TryAcquire()) {
