@@ -16,6 +16,8 @@ packages=(
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
     dbus                     # a private session bus for the StatusNotifierItem test
+    # the Debian package: dependencies found from the binaries, and its check
+    dpkg-dev lintian
 )
 
 missing=()
