@@ -147,6 +147,33 @@ stop_pelnor() {
     PELNOR_STATUS=$?
 }
 
+# The program's other visible windows: the tray icon, the menu, the help viewer, tooltips.
+other_windows() {
+    xdotool search --onlyvisible --pid "$PELNOR_PID" 2>/dev/null | grep -vx "$((PELNOR_WINDOW))"
+}
+# find_tray_icon: sets TRAY_ICON to the calendar's icon docked in the taskbar's tray.
+find_tray_icon() {
+    local window
+    for window in $(other_windows); do
+        read -r _ y w h < <(window_geometry "$window")
+        # Docked in the taskbar at the bottom of the screen, icon-sized.
+        if [ "$y" -ge 700 ] && [ "$w" -le 48 ] && [ "$h" -le 48 ]; then
+            TRAY_ICON=$window
+            return 0
+        fi
+    done
+    return 1
+}
+menu_shown() { [ "$(other_windows | wc -l)" -ge 2 ]; }
+# open_menu: a right press on the tray icon, then waits for the menu.
+open_menu() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$TRAY_ICON")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    wait_until 5 menu_shown
+}
+help_shown() { xdotool search --onlyvisible --name 'Pelnor ヘルプ' >/dev/null 2>&1; }
+
 # Absolute geometry of a window as "X Y W H".
 window_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}

@@ -12,29 +12,6 @@ source "$(dirname "$0")/harness.sh"
 
 start_desktop || exit 1
 
-# The program's other visible windows: the tray icon, the menu, the help viewer, tooltips.
-other_windows() {
-    xdotool search --onlyvisible --pid "$PELNOR_PID" 2>/dev/null | grep -vx "$((PELNOR_WINDOW))"
-}
-find_tray_icon() {
-    local window
-    for window in $(other_windows); do
-        read -r _ y w h < <(window_geometry "$window")
-        # Docked in the taskbar at the bottom of the screen, icon-sized.
-        if [ "$y" -ge 700 ] && [ "$w" -le 48 ] && [ "$h" -le 48 ]; then
-            TRAY_ICON=$window
-            return 0
-        fi
-    done
-    return 1
-}
-menu_shown() { [ "$(other_windows | wc -l)" -ge 2 ]; }
-open_menu() {
-    local x y w h
-    read -r x y w h < <(window_geometry "$TRAY_ICON")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-    wait_until 5 menu_shown
-}
 title_now() { grab "$PELNOR_WINDOW" "$E2E_ROOT/title.png" && title_print "$E2E_ROOT/title.png"; }
 
 start_pelnor || exit 1
@@ -55,7 +32,6 @@ open_menu && xdotool key p
 check "前月 brings the month back" wait_until 5 test "$(title_now)" = "$first_title"
 
 open_menu && xdotool key h
-help_shown() { xdotool search --onlyvisible --name 'Pelnor ヘルプ' >/dev/null 2>&1; }
 check "ヘルプ opens the help" wait_until 10 help_shown
 check "the caption is the calendar's own again" \
     test "$(xdotool getwindowname "$PELNOR_WINDOW")" = "Pelnor Main"
