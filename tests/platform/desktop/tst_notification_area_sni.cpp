@@ -3,6 +3,7 @@
 // a StatusNotifierWatcher on a thread of its own, which the tray icon registers with, and the
 // clicks a host turns into calls on the item. The host decides what a click means; its context
 // request is the right press.
+#include "middle_press_log.h"
 #include "shell_notify_icon.h"
 #include "window_handles.h"
 
@@ -70,18 +71,6 @@ public slots:
 private:
     mutable QMutex lock_;
     QStringList items_;
-};
-
-class PressLog : public QWidget {
-public:
-    std::vector<QPointF> middlePresses;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::MiddleButton) {
-            middlePresses.push_back(event->position());
-        }
-    }
 };
 
 class TestNotificationAreaSni : public QObject {
@@ -161,7 +150,7 @@ private slots:
     }
 
     void itemRegistersAndTheHostsClicksArrive() {
-        PressLog window;
+        MiddlePressLog window;
         QPixmap image(16, 16);
         image.fill(Qt::darkRed);
         const QIcon icon(image);

@@ -1,6 +1,7 @@
 // The notification area on a real X display with the window manager's own tray (icewm's, an
 // XEmbed tray; run by x_desktop.sh): the icon is docked in the tray with its tooltip, and real
 // clicks on it reach the window as the callback message.
+#include "middle_press_log.h"
 #include "shell_notify_icon.h"
 #include "window_handles.h"
 #include "x11_connection.h"
@@ -71,18 +72,6 @@ bool PointerOverOwnWindow() {
     return false;
 }
 
-class PressLog : public QWidget {
-public:
-    std::vector<QPointF> middlePresses;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::MiddleButton) {
-            middlePresses.push_back(event->position());
-        }
-    }
-};
-
 } // namespace
 
 class TestNotificationAreaX11 : public QObject {
@@ -96,7 +85,7 @@ private slots:
     }
 
     void clicksOnTheDockedIcon() {
-        PressLog window;
+        MiddlePressLog window;
         QPixmap image(16, 16);
         image.fill(Qt::darkRed);
         const QIcon icon(image);
