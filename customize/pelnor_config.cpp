@@ -1,5 +1,7 @@
 #include "pelnor_config.h"
 
+#include "loaded_dialog.h"
+
 #include "calendar_settings.h"
 #include "color_list.h"
 #include "customize_log.h"
@@ -10,14 +12,12 @@
 #include "tab_page.h"
 #include "warning_label.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -32,11 +32,6 @@ constexpr double kChooserPoints = 16;
 
 constexpr int kJapaneseEntry = 0;
 constexpr int kEnglishEntry = 1;
-
-QPointer<PelnorConfig>& Loaded() {
-    static QPointer<PelnorConfig> loaded;
-    return loaded;
-}
 
 QLabel* AddLabel(TabPage* page, const QString& text, double points, bool centred = false) {
     auto* label = new QLabel(text, page);
@@ -227,9 +222,7 @@ void PelnorConfig::reject() {
 // Unloaded from here on, though the object goes only when the event loop deletes it: the next
 // command loads a new dialog.
 void PelnorConfig::done(int result) {
-    if (Loaded() == this) {
-        Loaded().clear();
-    }
+    ForgetLoadedDialog(this);
     QDialog::done(result);
 }
 
@@ -238,33 +231,17 @@ void PelnorConfig::paintEvent(QPaintEvent*) {
 }
 
 PelnorConfig* LoadedPelnorConfig() {
-    return Loaded();
+    return LoadedDialog<PelnorConfig>();
 }
 
 PelnorConfig& LoadPelnorConfig(PelnorMod& mod, SettingsStore& store, QWidget* mainWindow) {
-    if (!Loaded()) {
+    return LoadDialogOnce<PelnorConfig>([&] {
         auto* dialog = new PelnorConfig(mod, store, mainWindow, PrimaryScreenMetrics());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        // Quitting takes the dialog along, shown or not.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, dialog, &QObject::deleteLater);
-        Loaded() = dialog;
         dialog->Form_Load();
-    }
-    return *Loaded();
+        return dialog;
+    });
 }
 
 void ShowPelnorConfig(PelnorMod& mod, SettingsStore& store, QWidget* mainWindow) {
-    PelnorConfig& dialog = LoadPelnorConfig(mod, store, mainWindow);
-    if (!dialog.isVisible()) {
-        // The frame's size is known only once the window manager has framed the window.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place(QPoint(), dialog.size());
-            place.moveCenter(screen->geometry().center());
-            dialog.setGeometry(place);
-        }
-        dialog.show(); // a window shown comes up on top
-    } else {
-        dialog.raise();
-    }
-    dialog.activateWindow();
+    ShowCentredOrRaise(LoadPelnorConfig(mod, store, mainWindow));
 }

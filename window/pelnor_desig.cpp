@@ -1,5 +1,7 @@
 #include "pelnor_desig.h"
 
+#include "loaded_dialog.h"
+
 #include "date_text.h"
 #include "dialog_font.h"
 #include "masked_digit_edit.h"
@@ -9,12 +11,9 @@
 #include "twips_geometry.h"
 #include "window_log.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <limits>
 
 namespace {
@@ -22,11 +21,6 @@ namespace {
 constexpr double kClientWidth = 2505;
 constexpr double kClientHeight = 1035;
 const QColor kBackground(128, 128, 255); // &H00FF8080&
-
-QPointer<PelnorDesig>& Loaded() {
-    static QPointer<PelnorDesig> loaded;
-    return loaded;
-}
 
 } // namespace
 
@@ -138,9 +132,7 @@ void PelnorDesig::reject() {
 // Unloaded from here on, though the object goes only when the event loop deletes it: the next
 // command loads a new dialog.
 void PelnorDesig::done(int result) {
-    if (Loaded() == this) {
-        Loaded().clear();
-    }
+    ForgetLoadedDialog(this);
     QDialog::done(result);
 }
 
@@ -150,32 +142,14 @@ void PelnorDesig::Warn(const QString& text) {
 }
 
 PelnorDesig* LoadedPelnorDesig() {
-    return Loaded();
+    return LoadedDialog<PelnorDesig>();
 }
 
 PelnorDesig& LoadPelnorDesig(PelnorMod& mod) {
-    if (!Loaded()) {
-        auto* dialog = new PelnorDesig(mod, PrimaryScreenMetrics());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        // Quitting takes the dialog along, shown or not.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, dialog, &QObject::deleteLater);
-        Loaded() = dialog;
-    }
-    return *Loaded();
+    return LoadDialogOnce<PelnorDesig>(
+        [&] { return new PelnorDesig(mod, PrimaryScreenMetrics()); });
 }
 
 void ShowPelnorDesig(PelnorMod& mod) {
-    PelnorDesig& dialog = LoadPelnorDesig(mod);
-    if (!dialog.isVisible()) {
-        // The frame's size is known only once the window manager has framed the window.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place(QPoint(), dialog.size());
-            place.moveCenter(screen->geometry().center());
-            dialog.setGeometry(place);
-        }
-        dialog.show(); // a window shown comes up on top
-    } else {
-        dialog.raise();
-    }
-    dialog.activateWindow();
+    ShowCentredOrRaise(LoadPelnorDesig(mod));
 }
