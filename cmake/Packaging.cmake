@@ -15,6 +15,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "and help.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT ${PELNOR_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PELNOR_PROJECT_URL})
+# MIT; the package says so in /usr/share/doc/pelnor/copyright, made from LICENSE.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Only the program's own component: no Designer plugin, nothing of the tests.

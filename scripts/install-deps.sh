@@ -18,6 +18,7 @@ packages=(
     dbus                     # a private session bus for the StatusNotifierItem test
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian
+    appstream desktop-file-utils  # the metainfo and menu entry checked as software centres read them
 )
 
 missing=()
