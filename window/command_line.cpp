@@ -1,10 +1,11 @@
 #include "command_line.h"
 
+#include "base_directories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
@@ -70,8 +71,7 @@ int AutostartOff() {
 } // namespace
 
 QString AutostartEntryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/pelnor.desktop");
+    return ConfigHome() + QStringLiteral("/autostart/pelnor.desktop");
 }
 
 QString ExecValue(const QString& programPath) {

@@ -1,11 +1,17 @@
 #include "settings_store.h"
 
+#include "base_directories.h"
 #include "core_log.h"
 #include "ini_text.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
-#include <QStandardPaths>
+#include <QLockFile>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,15 +35,80 @@ QSettings::Format ExactIniFormat() {
 }
 
 QString StoreFilePath(const QString& application) {
-    const QString configHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return configHome + '/' + application + '/' + application + ".ini";
+    return ConfigHome() + '/' + application + '/' + application + ".ini";
+}
+
+// A save killed while Qt takes over a stale lock of the file leaves that lock's own lock,
+// "<file>.lock.rmlock", and a later save can nest another below it; nothing removes them. Each
+// one whose maker is gone is taken over and released, the deepest first, since taking over
+// one makes its ".rmlock" in turn.
+void RemoveLeftoverLocks(const QString& filePath) {
+    const QFileInfo file(filePath);
+    QStringList leftovers =
+        file.dir().entryList({file.fileName() + QStringLiteral(".lock.rmlock*")},
+                             QDir::Files | QDir::Hidden | QDir::System);
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : leftovers) {
+        QLockFile leftover(file.dir().filePath(name));
+        if (leftover.tryLock(0)) {
+            leftover.unlock();
+        }
+    }
+}
+
+// What the file holds when it is not a settings file at all (random bytes, a binary, a file of
+// many megabytes), for the logged line; nothing when it may be one.
+std::optional<QString> NotSettingsBecause(const QString& filePath) {
+    const QFileInfo info(filePath);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("not a regular file");
+    }
+    if (info.size() > kLargestSettingsFile) {
+        return QStringLiteral("%1 bytes, more than a settings file holds").arg(info.size());
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt; // said when it is read, as any file that cannot be read
+    }
+    if (!IsIniText(file.read(kLargestSettingsFile + 1))) {
+        return QStringLiteral("not UTF-8 text");
+    }
+    return std::nullopt;
+}
+
+// Moves a file that is not a settings file out of the way, so the calendar starts from its
+// defaults and a save cannot overwrite what the file held: nothing is lost.
+void SetAsideIfNotSettings(const QString& filePath) {
+    const std::optional<QString> because = NotSettingsBecause(filePath);
+    if (!because) {
+        return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = QStringLiteral("%1.%2.bad").arg(filePath, stamp);
+    for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n) {
+        backup = QStringLiteral("%1.%2-%3.bad").arg(filePath, stamp).arg(n);
+    }
+    if (QFile::rename(filePath, backup)) {
+        qCWarning(lcCore, "%s is %s; set aside as %s, starting from the defaults",
+                  qUtf8Printable(filePath), qUtf8Printable(*because), qUtf8Printable(backup));
+    } else {
+        qCWarning(lcCore, "%s is %s and cannot be set aside; settings will not be saved",
+                  qUtf8Printable(filePath), qUtf8Printable(*because));
+    }
 }
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& application)
-    : settings_(std::make_unique<QSettings>(StoreFilePath(application), ExactIniFormat())) {}
+SettingsStore::SettingsStore(const QString& application) {
+    const QString filePath = StoreFilePath(application);
+    RemoveLeftoverLocks(filePath);
+    SetAsideIfNotSettings(filePath);
+    settings_ = std::make_unique<QSettings>(filePath, ExactIniFormat());
+}
 
 SettingsStore::~SettingsStore() = default;
 

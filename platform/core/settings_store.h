@@ -7,9 +7,15 @@
 #include <memory>
 #include <optional>
 
+// A real settings file holds a few hundred bytes; one far larger is no settings file.
+inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 class SettingsStore {
 public:
-    // The file is <XDG config home>/<application>/<application>.ini.
+    // The file is <XDG config home>/<application>/<application>.ini. A file there that is not a
+    // settings file (not UTF-8 text, or larger than kLargestSettingsFile) is renamed to
+    // "<file>.<date-time>.bad", with a logged line, and the store starts empty. Leftover locks
+    // of saves that were killed are removed.
     explicit SettingsStore(const QString& application);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
