@@ -17,7 +17,13 @@
 namespace {
 
 bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
-    map = ParseIniText(device.readAll());
+    // What is no settings file gives no keys, however it got there.
+    const QByteArray bytes = device.read(kLargestSettingsFile + 1);
+    if (bytes.size() > kLargestSettingsFile || !IsIniText(bytes)) {
+        map.clear();
+        return false;
+    }
+    map = ParseIniText(bytes);
     return true;
 }
 
@@ -81,24 +87,30 @@ std::optional<QString> NotSettingsBecause(const QString& filePath) {
 }
 
 // Moves a file that is not a settings file out of the way, so the calendar starts from its
-// defaults and a save cannot overwrite what the file held: nothing is lost.
-void SetAsideIfNotSettings(const QString& filePath) {
+// defaults and a save cannot overwrite what the file held: nothing is lost. False when the file
+// is still in the way.
+bool SetAsideIfNotSettings(const QString& filePath) {
     const std::optional<QString> because = NotSettingsBecause(filePath);
     if (!because) {
-        return;
+        return true;
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString backup = QStringLiteral("%1.%2.bad").arg(filePath, stamp);
     for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n) {
         backup = QStringLiteral("%1.%2-%3.bad").arg(filePath, stamp).arg(n);
     }
-    if (QFile::rename(filePath, backup)) {
-        qCWarning(lcCore, "%s is %s; set aside as %s, starting from the defaults",
-                  qUtf8Printable(filePath), qUtf8Printable(*because), qUtf8Printable(backup));
-    } else {
-        qCWarning(lcCore, "%s is %s and cannot be set aside; settings will not be saved",
-                  qUtf8Printable(filePath), qUtf8Printable(*because));
+    QFile file(filePath);
+    if (!file.rename(backup)) {
+        qCWarning(lcCore,
+                  "%s is %s and cannot be set aside (%s); starting from the defaults, which "
+                  "will not be saved over it",
+                  qUtf8Printable(filePath), qUtf8Printable(*because),
+                  qUtf8Printable(file.errorString()));
+        return false;
     }
+    qCWarning(lcCore, "%s is %s; set aside as %s, starting from the defaults",
+              qUtf8Printable(filePath), qUtf8Printable(*because), qUtf8Printable(backup));
+    return true;
 }
 
 } // namespace
@@ -106,7 +118,7 @@ void SetAsideIfNotSettings(const QString& filePath) {
 SettingsStore::SettingsStore(const QString& application) {
     const QString filePath = StoreFilePath(application);
     RemoveLeftoverLocks(filePath);
-    SetAsideIfNotSettings(filePath);
+    fileInTheWay_ = !SetAsideIfNotSettings(filePath);
     settings_ = std::make_unique<QSettings>(filePath, ExactIniFormat());
 }
 
@@ -134,7 +146,10 @@ QString SettingsStore::ReadSetting(const QString& section, const QString& key,
 
 bool SettingsStore::WriteSetting(const QString& section, const QString& key, const QString& text) {
     const QString storedKey = StoredKey(section, key);
-    settings_->setValue(storedKey, text);
+    // QSettings would write a pending value out when it goes away, over the file in the way.
+    if (!fileInTheWay_) {
+        settings_->setValue(storedKey, text);
+    }
     if (batching_) {
         batchedKeys_.append(storedKey);
         return true;
@@ -143,9 +158,11 @@ bool SettingsStore::WriteSetting(const QString& section, const QString& key, con
 }
 
 bool SettingsStore::Sync(const QStringList& keys) {
-    settings_->sync();
-    if (settings_->status() == QSettings::NoError) {
-        return true;
+    if (!fileInTheWay_) {
+        settings_->sync();
+        if (settings_->status() == QSettings::NoError) {
+            return true;
+        }
     }
     for (const QString& key : keys) {
         qCWarning(lcCore, "could not write setting %s to %s", qUtf8Printable(key),

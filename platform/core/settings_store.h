@@ -54,6 +54,8 @@ private:
     // Writes the file; false, with a line for each of keys, when it could not be written.
     bool Sync(const QStringList& keys);
     std::unique_ptr<QSettings> settings_;
+    // A file that is no settings file could not be set aside: it is never written over.
+    bool fileInTheWay_ = false;
     bool batching_ = false;
     QStringList batchedKeys_; // "section/key", in the order written
 };
