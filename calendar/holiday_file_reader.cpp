@@ -45,6 +45,11 @@ void ReportSkipped(const QString& path, const HolidayFileContent& content) {
 
 } // namespace
 
+bool HolidayFileReader::Settled(const QDateTime& modified) {
+    // Two seconds cover the coarsest clocks of the file systems in use (FAT's).
+    return modified.msecsTo(QDateTime::currentDateTime()) > 2000;
+}
+
 std::optional<std::vector<HolidayRecord>> HolidayFileReader::Records(const QString& path,
                                                                      const char* instead) {
     const QFileInfo info(path);
@@ -61,7 +66,9 @@ std::optional<std::vector<HolidayRecord>> HolidayFileReader::Records(const QStri
     kept_.reset();
     if (info.size() > kLargestHolidayFile) {
         SayTooLarge(path, info.size(), instead);
-        kept_ = Kept{path, info.size(), modified, std::nullopt};
+        if (Settled(modified)) {
+            kept_ = Kept{path, info.size(), modified, std::nullopt};
+        }
         return std::nullopt;
     }
     const std::optional<QByteArray> bytes = ReadWholeFile(path, instead);
@@ -74,6 +81,9 @@ std::optional<std::vector<HolidayRecord>> HolidayFileReader::Records(const QStri
     }
     HolidayFileContent content = ParseHolidayFile(*bytes);
     ReportSkipped(path, content);
+    if (!Settled(modified)) {
+        return std::move(content.records);
+    }
     kept_ = Kept{path, info.size(), modified, std::move(content.records)};
     return kept_->records;
 }

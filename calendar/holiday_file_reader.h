@@ -1,6 +1,10 @@
 #pragma once
 // Reading the holiday file, which is asked for again at every month change: its records are
 // parsed once and kept while the file keeps its path, size and modification time.
+//
+// A file modified shortly before it was read is read again next time all the same: an edit
+// within the same tick of the file system's clock could leave both its size and time as they
+// were.
 #include "holiday_record.h"
 
 #include <QDateTime>
@@ -28,5 +32,7 @@ private:
         QDateTime modified;
         std::optional<std::vector<HolidayRecord>> records; // nothing: the file was too large
     };
+    // Whether a file with the given time, read now, may be kept.
+    static bool Settled(const QDateTime& modified);
     std::optional<Kept> kept_;
 };

@@ -40,6 +40,12 @@ class TestLoadHolidays : public QObject {
 
     QString FilePath() const { return programDir_.filePath("PelnorHD.Dat"); }
 
+    bool SetModified(const QDateTime& time) const {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+
     bool WriteFile(const QByteArray& bytes) const {
         QFile file(FilePath());
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -219,6 +225,7 @@ private slots:
         QByteArray bytes = "1,1,a\n";
         bytes += QByteArray(kLargestHolidayFile, ' ');
         QVERIFY(WriteFile(bytes));
+        QVERIFY(SetModified(QDateTime::currentDateTime().addSecs(-3600)));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("%1 is %2 bytes, more than a holiday file "
                                                        "holds; using the built-in holidays")
@@ -234,11 +241,20 @@ private slots:
     }
 
     // The records are kept while the file keeps its size and time, and read again when either
-    // changes.
+    // changes. A file modified just before it was read is read again whatever its time: a
+    // second edit in the same tick of the clock would keep it.
     void recordsAreKeptWhileTheFileIsUnchanged() {
         QVERIFY(WriteFile("1,1,a\n"));
-        const QDateTime written = QFileInfo(FilePath()).lastModified();
         HolidayFileReader reader;
+        HolidayTable fresh;
+        LoadHolidays(fresh, programDir_.path(), reader);
+        QVERIFY(WriteFile("2,2,b\n"));
+        LoadHolidays(fresh, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(fresh), "2/2 b");
+
+        QVERIFY(WriteFile("1,1,a\n"));
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(SetModified(written));
         HolidayTable table;
         LoadHolidays(table, programDir_.path(), reader);
         QCOMPARE(ShownHolidays(table), "1/1 a");
