@@ -12,9 +12,9 @@ PelnorMod::PelnorMod(const Clock& clock, QString programDir, QObject* parent)
 
 void PelnorMod::LoadHolidays() {
     if (settings.holidayRules == HolidayRules::Law) {
-        fileHolidays_ = LoadFileHolidays(programDir_);
+        fileHolidays_ = LoadFileHolidays(programDir_, holidayFile_);
     } else {
-        ::LoadHolidays(holidays, programDir_);
+        ::LoadHolidays(holidays, programDir_, holidayFile_);
     }
 }
 

@@ -3,6 +3,7 @@
 // holiday table and the displayed month's distance from the current month.
 #include "calendar_settings.h"
 #include "clock.h"
+#include "holiday_file_reader.h"
 #include "holiday_record.h"
 #include "holiday_table.h"
 #include "month_grid.h"
@@ -52,6 +53,8 @@ private:
     const Clock& clock_;
     QString programDir_;
     qint32 iMonthOffset_ = 0;
+    // Keeps the holiday file's records while the file is unchanged.
+    HolidayFileReader holidayFile_;
     // The holiday file's records as last loaded under the "Law" rules.
     std::vector<HolidayRecord> fileHolidays_;
     // The national holidays of the year last shown under the "Law" rules: the months of one

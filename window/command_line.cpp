@@ -1,12 +1,13 @@
 #include "command_line.h"
 
+#include "base_directories.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
@@ -75,8 +76,7 @@ int AutostartOff() {
 } // namespace
 
 QString AutostartEntryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/pelnor.desktop");
+    return ConfigHome() + QStringLiteral("/autostart/pelnor.desktop");
 }
 
 QString ExecValue(const QString& programPath) {

@@ -1,6 +1,6 @@
 #include "ini_text.h"
 
-#include <QStringList>
+#include <QStringDecoder>
 
 namespace {
 
@@ -9,6 +9,34 @@ const QString kGeneralSection = QStringLiteral("General");
 
 bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
+}
+
+bool IsControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+// Half of a surrogate pair without its other half: UTF-8 cannot carry it, so it would come back
+// as a replacement character unless escaped.
+bool IsLoneSurrogate(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate()) {
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    }
+    if (c.isLowSurrogate()) {
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    }
+    return false;
+}
+
+// Whether text can stand in the file as it is: no line ends or other control characters (a
+// file holding them would no longer count as text) and nothing UTF-8 cannot carry.
+bool WritesAsItIs(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsControl(text[i]) || IsLoneSurrogate(text, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringView Trimmed(QStringView text) {
@@ -21,6 +49,10 @@ QStringView Trimmed(QStringView text) {
         --end;
     }
     return text.sliced(begin, end - begin);
+}
+
+bool IsQuoted(QStringView text) {
+    return text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
 }
 
 QString Unescaped(QStringView quoted) {
@@ -66,13 +98,21 @@ QString Unescaped(QStringView quoted) {
 
 QString ValueOf(QStringView raw) {
     const QStringView value = Trimmed(raw);
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
+    if (IsQuoted(value)) {
         return Unescaped(value.sliced(1, value.size() - 2));
     }
     if (value.startsWith(u"@@")) {
         return value.sliced(1).toString();
     }
     return value.toString();
+}
+
+QString KeyOf(QStringView raw) {
+    const QStringView key = Trimmed(raw);
+    if (IsQuoted(key)) {
+        return Unescaped(key.sliced(1, key.size() - 2));
+    }
+    return key.toString().replace(u'\\', u'/');
 }
 
 bool NeedsQuotes(const QString& value) {
@@ -83,42 +123,60 @@ bool NeedsQuotes(const QString& value) {
         value.front() == u'@') {
         return true;
     }
-    for (const QChar c : value) {
-        if (c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            return true;
-        }
-    }
-    return false;
+    return value.contains(u'\\') || !WritesAsItIs(value);
 }
 
-QString Quoted(const QString& value) {
-    QString text = QStringLiteral("\"");
-    for (const QChar c : value) {
+enum class Escape { Value, Key };
+
+// A key's "=" is escaped too, since the first "=" of a line ends its key.
+QString Quoted(QStringView text, Escape escape) {
+    QString quoted = QStringLiteral("\"");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case u'\\':
-            text += QStringLiteral("\\\\");
+            quoted += QStringLiteral("\\\\");
             break;
         case u'"':
-            text += QStringLiteral("\\\"");
+            quoted += QStringLiteral("\\\"");
             break;
         case u'\n':
-            text += QStringLiteral("\\n");
+            quoted += QStringLiteral("\\n");
             break;
         case u'\r':
-            text += QStringLiteral("\\r");
+            quoted += QStringLiteral("\\r");
             break;
         case u'\t':
-            text += QStringLiteral("\\t");
+            quoted += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-                text += QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            if (IsControl(c) || IsLoneSurrogate(text, i) || (escape == Escape::Key && c == u'=')) {
+                quoted += QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             } else {
-                text += c;
+                quoted += c;
             }
         }
     }
-    return text + u'"';
+    return quoted + u'"';
+}
+
+// A section name that reads back from "[name]" as itself and does not stand for the keys
+// outside any section.
+bool IsPlainSection(QStringView section) {
+    return !section.isEmpty() && section != kGeneralSection && !IsBlank(section.front()) &&
+           !IsBlank(section.back()) && WritesAsItIs(section);
+}
+
+// A key that reads back from "key=" as itself once its "/" are written as "\": not a comment,
+// a section or a quoted key, and holding no "=" or "\" of its own.
+bool IsPlainKey(QStringView key) {
+    if (key.isEmpty() || IsBlank(key.front()) || IsBlank(key.back())) {
+        return false;
+    }
+    if (QStringView(u";#[\"").contains(key.front())) {
+        return false;
+    }
+    return !key.contains(u'=') && !key.contains(u'\\') && WritesAsItIs(key);
 }
 
 } // namespace
@@ -144,7 +202,7 @@ IniSettings ParseIniText(const QByteArray& bytes) {
         if (equals < 0) {
             continue;
         }
-        QString key = Trimmed(line.first(equals)).toString().replace(u'\\', u'/');
+        QString key = KeyOf(line.first(equals));
         if (key.isEmpty()) {
             continue;
         }
@@ -157,24 +215,50 @@ IniSettings ParseIniText(const QByteArray& bytes) {
 }
 
 QByteArray IniText(const IniSettings& settings) {
-    QString text;
-    QString section;
-    bool first = true;
+    // The lines of each section; the keys outside any section come first, as Qt writes them.
+    QString general;
+    QMap<QString, QString> sections;
     for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(u'/');
-        const QString keySection = slash < 0 ? kGeneralSection : it.key().first(slash);
-        if (first || keySection != section) {
-            if (!first) {
-                text += u'\n';
-            }
-            section = keySection;
-            text += u'[' + section + QStringLiteral("]\n");
-            first = false;
-        }
-        QString key = it.key().sliced(slash + 1);
-        key.replace(u'/', u'\\');
         const QString value = it.value().toString();
-        text += key + u'=' + (NeedsQuotes(value) ? Quoted(value) : value) + u'\n';
+        const QString valueText = NeedsQuotes(value) ? Quoted(value, Escape::Value) : value;
+        const qsizetype slash = it.key().indexOf(u'/');
+        const QStringView whole = it.key();
+        const QStringView section = slash < 0 ? QStringView() : whole.first(slash);
+        const QStringView key = whole.sliced(slash + 1);
+        if (slash < 0 && IsPlainKey(key)) {
+            general += key.toString() + u'=' + valueText + u'\n';
+        } else if (slash >= 0 && IsPlainSection(section) && IsPlainKey(key)) {
+            sections[section.toString()] +=
+                key.toString().replace(u'/', u'\\') + u'=' + valueText + u'\n';
+        } else {
+            // Written whole and quoted under [General], which adds no section to it.
+            general += Quoted(it.key(), Escape::Key) + u'=' + valueText + u'\n';
+        }
+    }
+    QString text;
+    const auto append = [&text](const QString& section, const QString& lines) {
+        if (!text.isEmpty()) {
+            text += u'\n';
+        }
+        text += u'[' + section + QStringLiteral("]\n") + lines;
+    };
+    if (!general.isEmpty()) {
+        append(kGeneralSection, general);
+    }
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        append(it.key(), it.value());
     }
     return text.toUtf8();
+}
+
+bool IsIniText(QByteArrayView bytes) {
+    for (const char byte : bytes) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (unit < 0x20 && unit != '\t' && unit != '\n' && unit != '\r') {
+            return false;
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
 }

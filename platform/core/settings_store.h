@@ -7,9 +7,15 @@
 #include <memory>
 #include <optional>
 
+// A real settings file holds a few hundred bytes; one far larger is no settings file.
+inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 class SettingsStore {
 public:
-    // The file is <XDG config home>/<application>/<application>.ini.
+    // The file is <XDG config home>/<application>/<application>.ini. A file there that is not a
+    // settings file (not UTF-8 text, or larger than kLargestSettingsFile) is renamed to
+    // "<file>.<date-time>.bad", with a logged line, and the store starts empty. Leftover locks
+    // of saves that were killed are removed.
     explicit SettingsStore(const QString& application);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -48,6 +54,8 @@ private:
     // Writes the file; false, with a line for each of keys, when it could not be written.
     bool Sync(const QStringList& keys);
     std::unique_ptr<QSettings> settings_;
+    // A file that is no settings file could not be set aside: it is never written over.
+    bool fileInTheWay_ = false;
     bool batching_ = false;
     QStringList batchedKeys_; // "section/key", in the order written
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringList>
@@ -38,6 +39,12 @@ class TestLoadHolidays : public QObject {
     QTemporaryDir xdg_;
 
     QString FilePath() const { return programDir_.filePath("PelnorHD.Dat"); }
+
+    bool SetModified(const QDateTime& time) const {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
 
     bool WriteFile(const QByteArray& bytes) const {
         QFile file(FilePath());
@@ -186,6 +193,91 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("2,2,x\n") == 6);
         file.close();
         QCOMPARE(FindHolidayFile(programDir_.path()), file.fileName());
+    }
+
+    // A relative XDG_DATA_HOME is no data home: the one under the home folder is looked in,
+    // not a folder below wherever the calendar was started.
+    void relativeDataHomeIsIgnored() {
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        const QString savedCurrent = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            qputenv("XDG_DATA_HOME", savedDataHome);
+            QDir::setCurrent(savedCurrent);
+        });
+        qputenv("HOME", QFile::encodeName(xdg_.filePath("user")));
+        qputenv("XDG_DATA_HOME", "share");
+        QVERIFY(QDir::setCurrent(xdg_.path()));
+        for (const QString& folder :
+             {xdg_.filePath("share/pelnor"), xdg_.filePath("user/.local/share/pelnor")}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(folder + "/PelnorHD.Dat");
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("2,2,x\n") == 6);
+        }
+        QCOMPARE(FindHolidayFile(programDir_.path()),
+                 xdg_.filePath("user/.local/share/pelnor/PelnorHD.Dat"));
+    }
+
+    // A holiday file holds a few hundred records; one of megabytes would hold the calendar up at
+    // every month change. It is refused in one line, and the national holidays are shown.
+    void oversizedFileGivesTheBuiltinList() {
+        QByteArray bytes = "1,1,a\n";
+        bytes += QByteArray(kLargestHolidayFile, ' ');
+        QVERIFY(WriteFile(bytes));
+        QVERIFY(SetModified(QDateTime::currentDateTime().addSecs(-3600)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1 is %2 bytes, more than a holiday file "
+                                                       "holds; using the built-in holidays")
+                                            .arg(FilePath())
+                                            .arg(bytes.size())));
+        HolidayFileReader reader;
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), kBuiltinList);
+        // Unchanged, it is neither read nor said again (a second line would fail the test).
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), kBuiltinList);
+    }
+
+    // The records are kept while the file keeps its size and time, and read again when either
+    // changes. A file modified just before it was read is read again whatever its time: a
+    // second edit in the same tick of the clock would keep it.
+    void recordsAreKeptWhileTheFileIsUnchanged() {
+        QVERIFY(WriteFile("1,1,a\n"));
+        HolidayFileReader reader;
+        HolidayTable fresh;
+        LoadHolidays(fresh, programDir_.path(), reader);
+        QVERIFY(WriteFile("2,2,b\n"));
+        LoadHolidays(fresh, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(fresh), "2/2 b");
+
+        QVERIFY(WriteFile("1,1,a\n"));
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(SetModified(written));
+        HolidayTable table;
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), "1/1 a");
+
+        const auto rewrite = [this](const QByteArray& bytes, const QDateTime& time) {
+            QFile file(FilePath());
+            return file.open(QIODevice::ReadWrite | QIODevice::Truncate) &&
+                   file.write(bytes) == bytes.size() && file.flush() &&
+                   file.setFileTime(time, QFileDevice::FileModificationTime);
+        };
+        QVERIFY(rewrite("2,2,b\n", written));
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), "1/1 a");
+        QCOMPARE(LoadFileHolidays(programDir_.path(), reader),
+                 (std::vector<HolidayRecord>{{1, 1, "a"}}));
+
+        QVERIFY(rewrite("2,2,b\n", written.addSecs(1)));
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), "2/2 b");
+
+        QVERIFY(rewrite("3,3,cc\n", written.addSecs(1)));
+        LoadHolidays(table, programDir_.path(), reader);
+        QCOMPARE(ShownHolidays(table), "3/3 cc");
     }
 
     void monthZeroEntriesAreStoredNeverShownNeverCleared() {

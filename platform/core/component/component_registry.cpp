@@ -1,9 +1,10 @@
 #include "component_registry.h"
 
+#include "base_directories.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -66,8 +67,7 @@ ComponentRegistry::ComponentRegistry() : filePath_(DefaultFilePath()) {}
 ComponentRegistry::ComponentRegistry(const QString& filePath) : filePath_(filePath) {}
 
 QString ComponentRegistry::DefaultFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/pelnor/components.ini");
+    return DataHome() + QStringLiteral("/pelnor/components.ini");
 }
 
 bool ComponentRegistry::Register(const ClassEntry& entry, QString* error) {

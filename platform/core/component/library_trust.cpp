@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,26 @@ QString UnsafeBecause(const QByteArray& path, const struct stat& info, bool isFo
     return QStringLiteral("%1 is writable by %2")
         .arg(shown, (info.st_mode & S_IWOTH) != 0 ? QStringLiteral("everyone")
                                                   : QStringLiteral("its group"));
+}
+
+// The reason one of the folders that hold path, or the folders those sit in up to /, is not safe
+// to load from, or an empty text when none is. follow: a folder named by a symbolic link is
+// judged by the folder it leads to, whose entries are the ones found under that name.
+QString UnsafeFolderOf(const QByteArray& path, bool follow) {
+    QByteArray folder = path;
+    while (folder != "/") {
+        const qsizetype slash = folder.lastIndexOf('/');
+        folder.truncate(slash == 0 ? 1 : slash);
+        struct stat info {};
+        if ((follow ? stat(folder.constData(), &info) : lstat(folder.constData(), &info)) != 0) {
+            return QStringLiteral("cannot examine %1: %2")
+                .arg(QFile::decodeName(folder), ErrnoText(errno));
+        }
+        if (QString why = UnsafeBecause(folder, info, true); !why.isEmpty()) {
+            return why;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -67,17 +88,11 @@ TrustVerdict CheckLibraryTrust(const QString& path) {
         return verdict;
     }
 
-    // realpath left no symbolic links, so each prefix is a real folder.
-    QByteArray folder = canonical;
-    while (folder != "/") {
-        const qsizetype slash = folder.lastIndexOf('/');
-        folder.truncate(slash == 0 ? 1 : slash);
-        if (lstat(folder.constData(), &info) != 0) {
-            verdict.reason = QStringLiteral("cannot examine %1: %2")
-                                 .arg(QFile::decodeName(folder), ErrnoText(errno));
-            return verdict;
-        }
-        if (QString why = UnsafeBecause(folder, info, true); !why.isEmpty()) {
+    // realpath left no symbolic links, so each folder of the resolved path is a real one. The
+    // folders of the path as written count too: whoever may write the folder that holds a
+    // link may point it elsewhere.
+    for (const auto& [folders, follow] : {std::pair{canonical, false}, std::pair{encoded, true}}) {
+        if (QString why = UnsafeFolderOf(folders, follow); !why.isEmpty()) {
             verdict.reason = QStringLiteral("refusing to load %1: %2").arg(path, why);
             return verdict;
         }

@@ -11,7 +11,8 @@ struct TrustVerdict {
 
 // Refuses a path that is not absolute, does not resolve to a regular file, or where the file
 // or any folder from it up to / is owned by someone other than root and the current user, or
-// is writable by group or others. A root-owned folder with the sticky bit (such as /tmp) is
-// accepted although everyone may write it: nobody else can rename or remove what we own there,
-// and each entry below it is checked in turn.
+// is writable by group or others: the folders of the resolved path and those of the path as
+// written, where a symbolic link may sit in a folder that others can write. A root-owned folder
+// with the sticky bit (such as /tmp) is accepted although everyone may write it: nobody else can
+// rename or remove what we own there, and each entry below it is checked in turn.
 TrustVerdict CheckLibraryTrust(const QString& path);

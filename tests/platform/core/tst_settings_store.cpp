@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestSettingsStore : public QObject {
@@ -15,8 +19,34 @@ class TestSettingsStore : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    QString FolderPath() const { return home_.ConfigHome() + "/PelnorVantu"; }
+
+    static bool WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return QDir().mkpath(QFileInfo(path).path()) &&
+               file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
+    }
+
+    // What a lock file of Qt's holds when the process with the given id made it.
+    QByteArray LockFileTextOf(qint64 pid) const {
+        QDir().mkpath(FolderPath());
+        QLockFile own(QDir(FolderPath()).filePath("probe.lock"));
+        if (!own.lock()) {
+            return {};
+        }
+        QFile file(QDir(FolderPath()).filePath("probe.lock"));
+        QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return QByteArray::number(pid) + text.mid(text.indexOf('\n'));
+    }
+
 private slots:
-    void init() { QFile::remove(SettingsStore("PelnorVantu").FilePath()); }
+    void init() {
+        QDir folder(FolderPath());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            folder.remove(name);
+        }
+    }
 
     void fileLivesInTheUsersConfigFolder() {
         SettingsStore store("PelnorVantu");
@@ -129,6 +159,80 @@ private slots:
         SettingsStore reopened("PelnorVantu");
         QCOMPARE(reopened.ReadSetting("Config", key, "missing"), value);
         QCOMPARE(reopened.ReadSetting("Config", "Color1", "missing"), "10");
+    }
+
+    // Random bytes or a file of megabytes are no settings: the file is kept whole under
+    // another name, said in one line, and the calendar starts from the defaults; a save then
+    // writes a new file.
+    void fileThatIsNoSettingsIsSetAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("because");
+        QByteArray random(4096, Qt::Uninitialized);
+        QRandomGenerator generator(17);
+        for (char& byte : random) {
+            byte = char(generator.bounded(256));
+        }
+        QTest::newRow("random bytes") << random << "not UTF-8 text";
+        const QByteArray large = "[Config]\nFontName=" + QByteArray(kLargestSettingsFile, 'a');
+        QTest::newRow("larger than any settings file")
+            << large
+            << QStringLiteral("%1 bytes, more than a settings file holds").arg(large.size());
+    }
+    void fileThatIsNoSettingsIsSetAside() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, because);
+        const QString path = SettingsStore("PelnorVantu").FilePath();
+        QVERIFY(WriteFile(path, bytes));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression('^' + QRegularExpression::escape(path + " is " + because) +
+                               "; set aside as " + QRegularExpression::escape(path) +
+                               "\\.\\d{8}-\\d{6}\\.bad, starting from the defaults$"));
+        {
+            SettingsStore store("PelnorVantu");
+            QVERIFY(!store.Read("Config", "FontName").has_value());
+            QVERIFY(store.WriteSetting("Config", "Color1", "9"));
+        }
+        const QStringList backups = QDir(FolderPath()).entryList({"PelnorVantu.ini.*.bad"});
+        QCOMPARE(backups.size(), 1);
+        QFile backup(QDir(FolderPath()).filePath(backups.front()));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QVERIFY(backup.readAll() == bytes);
+        QCOMPARE(SettingsStore("PelnorVantu").ReadSetting("Config", "Color1", ""), "9");
+    }
+
+    // A save killed while taking over a stale lock leaves "<file>.lock.rmlock", nested when it
+    // happens again; the next start removes those whose maker is gone, and no other.
+    void leftoverLocksOfKilledSavesAreRemoved() {
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QByteArray endedLock = LockFileTextOf(endedPid);
+        QVERIFY(!endedLock.isEmpty());
+
+        const QString lock = SettingsStore("PelnorVantu").FilePath() + ".lock";
+        QVERIFY(WriteFile(lock + ".rmlock.rmlock", endedLock));
+        QVERIFY(WriteFile(lock + ".rmlock.rmlock.rmlock", endedLock));
+        // Killed before it wrote its maker: stale once old.
+        QVERIFY(WriteFile(lock + ".rmlock", {}));
+        QFile empty(lock + ".rmlock");
+        QVERIFY(empty.open(QIODevice::ReadWrite));
+        QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        empty.close();
+        {
+            SettingsStore store("PelnorVantu");
+            QCOMPARE(QDir(FolderPath()).entryList({"*.rmlock*"}, QDir::Files | QDir::Hidden),
+                     QStringList());
+            QVERIFY(store.WriteSetting("Config", "Color1", "9"));
+        }
+
+        QVERIFY(WriteFile(lock + ".rmlock", LockFileTextOf(QCoreApplication::applicationPid())));
+        SettingsStore store("PelnorVantu");
+        QVERIFY(QFileInfo::exists(lock + ".rmlock"));
+        QCOMPARE(store.ReadSetting("Config", "Color1", ""), "9");
     }
 
     void failedWriteIsReported() {

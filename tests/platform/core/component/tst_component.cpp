@@ -370,6 +370,34 @@ private slots:
         delete made.object;
     }
 
+    // A link to a safe library is only as safe as the folder that holds the link: whoever may
+    // write that folder may point the link at another file.
+    void linkInAnOpenFolderIsRefused() {
+        const QString safe = home_.Path() + QStringLiteral("/linktarget");
+        QVERIFY(QDir().mkpath(safe));
+        const QString library = safe + QStringLiteral("/libprobe_copy.so");
+        QVERIFY(QFile::copy(kPlainLibrary, library));
+        QVERIFY(QFile::setPermissions(library, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(safe, kOwnerAll));
+        for (const QString& name : {QStringLiteral("openlinks"), QStringLiteral("ownlinks")}) {
+            QVERIFY(QDir().mkpath(home_.Path() + '/' + name));
+            QVERIFY(QFile::link(library, home_.Path() + '/' + name + "/libprobe_link.so"));
+        }
+        QVERIFY(QFile::setPermissions(home_.Path() + QStringLiteral("/openlinks"),
+                                      kOwnerAll | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(home_.Path() + QStringLiteral("/ownlinks"), kOwnerAll));
+
+        const TrustVerdict open =
+            CheckLibraryTrust(home_.Path() + QStringLiteral("/openlinks/libprobe_link.so"));
+        QVERIFY(!open.trusted);
+        QVERIFY2(open.reason.contains(QStringLiteral("/openlinks is writable by everyone")),
+                 qUtf8Printable(open.reason));
+        const TrustVerdict own =
+            CheckLibraryTrust(home_.Path() + QStringLiteral("/ownlinks/libprobe_link.so"));
+        QVERIFY2(own.trusted, qUtf8Printable(own.reason));
+        QCOMPARE(own.canonicalPath, QFileInfo(library).canonicalFilePath());
+    }
+
     // The loader may only map the file that passed the trust check. Some loaders try a
     // CPU-specific variant in a subfolder first (Qt's QLibrary tries haswell/<name>, glibc's
     // search glibc-hwcaps/x86-64-v3/); such a file was never checked and must never load.
