@@ -15,6 +15,7 @@
 #include "screen_metrics.h"
 #include "settings_store.h"
 #include "termination_signals.h"
+#include "wayland_session.h"
 #include "window_log.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (!instanceLock.TryAcquire()) {
         return 0;
     }
+    PreferXwaylandInWaylandSession(argc, argv);
     if (!DisplayNamed()) {
         qCWarning(lcWindow, "no display to show the calendar on (DISPLAY is not set)");
         return 1;
