@@ -328,8 +328,10 @@ private slots:
         auto calendar = Load(); // October 1999: cell 7 is before the 1st
         PelnorMain& window = calendar->window;
         QCOMPARE(window.Label1(7)->text(), QString());
-        QWidget* target = label >= 0 ? window.Label1(label) : &window;
-        if (label == -1) {
+        QWidget* target = &window;
+        if (label >= 0) {
+            target = window.Label1(label);
+        } else if (label == -1) {
             target = window.Label2();
         }
         const QPoint at = label == -2 ? QPoint(140, 27) : target->rect().center();
