@@ -352,7 +352,7 @@ void PelnorMain::FollowCompositor(bool running) {
     // A window's visual is fixed when it is made: the native window is made again, with an alpha
     // channel or without. The widget, its place, its handle and the tray icon stay.
     hide();
-    destroy();
+    destroy(true, false); // the dialogs it owns keep their windows
     setAttribute(Qt::WA_TranslucentBackground, running);
     // Turning translucency on also turned off the background fill; the copy needs it back.
     setAttribute(Qt::WA_NoSystemBackground, running);
