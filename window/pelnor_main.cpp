@@ -148,9 +148,9 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
             &PelnorMain::RefreshBackdrop);
     // The visual is chosen when the native window is made, so before the first show.
-    compositor_ = new CompositorWatch(this);
-    setAttribute(Qt::WA_TranslucentBackground, compositor_->Running());
-    connect(compositor_, &CompositorWatch::RunningChanged, this, &PelnorMain::FollowCompositor);
+    auto* compositor = new CompositorWatch(this);
+    setAttribute(Qt::WA_TranslucentBackground, compositor->Running());
+    connect(compositor, &CompositorWatch::RunningChanged, this, &PelnorMain::FollowCompositor);
 }
 
 void PelnorMain::CreateLabels() {

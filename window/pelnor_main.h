@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <array>
 
-class CompositorWatch;
 class QLabel;
 class PelnorMod;
 class SettingsStore;
@@ -102,7 +101,6 @@ private:
     bool copyFailureSaid_ = false;
     QTimer keyRefresh_; // the backdrop copy after a burst of keys
     QTimer timer1_;     // the next day-change check
-    CompositorWatch* compositor_ = nullptr;
     QObject* objTrayIcon_ = nullptr;
     bool trayMenuOnWindow_ = false; // no notification area: the window's own right press
     float leftTwips_ = 0;
