@@ -15,6 +15,7 @@
 #include "screen_metrics.h"
 #include "settings_store.h"
 #include "termination_signals.h"
+#include "wayland_session.h"
 #include "window_log.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (!instanceLock.TryAcquire()) {
         return 0;
     }
+    PreferXwaylandInWaylandSession(!commandLine.platform.isEmpty());
     const bool displayGiven =
         !commandLine.display.isEmpty() || (!commandLine.platform.isEmpty() &&
                                            !commandLine.platform.startsWith(QStringLiteral("xcb")));
@@ -52,8 +54,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));
-    // Only the quit command, the end of the session and termination signals end the calendar;
-    // closing a dialog or the help never does.
+    // Only the quit command, closing the calendar's own window, the end of the session and
+    // termination signals end the calendar; closing a dialog or the help never does.
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     UseLookAlikeFaces();

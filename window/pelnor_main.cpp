@@ -4,6 +4,7 @@
 #include "color_code.h"
 #include "component/component_activation.h"
 #include "component/dispatch.h"
+#include "compositor_watch.h"
 #include "date_text.h"
 #include "day_change.h"
 #include "desktop_changes.h"
@@ -147,6 +148,10 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
     connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
             &PelnorMain::RefreshBackdrop);
+    // The visual is chosen when the native window is made, so before the first show.
+    auto* compositor = new CompositorWatch(this);
+    setAttribute(Qt::WA_TranslucentBackground, compositor->Running());
+    connect(compositor, &CompositorWatch::RunningChanged, this, &PelnorMain::FollowCompositor);
 }
 
 void PelnorMain::CreateLabels() {
@@ -248,7 +253,8 @@ void PelnorMain::Form_MouseDown(int button, int, float x, float) {
         (button & kMiddleButton) == kMiddleButton &&
         RoundHalfEven(x / metrics_.twipsPerPixelX) == kRightButtonDownMessage;
     // Without a notification area the window's own right button stands in for the icon's.
-    const bool windowRightPress = trayMenuOnWindow_ && button == kRightButton;
+    const bool windowRightPress =
+        button == kRightButton && (trayMenuOnWindow_ || !NotificationAreaAvailable());
     if (trayRightPress || windowRightPress) {
         emit PopupMenuRequested(QCursor::pos());
     }
@@ -292,6 +298,10 @@ void PelnorMain::RefreshBackdrop() {
         winId();
         MakePartOfTheDesktop(windowHandle());
     }
+    if (SeesThrough()) {
+        ShowOverTheDesktop();
+        return;
+    }
     const bool hadKeyboard = HasKeyboard(windowHandle());
     hide();
     // The window's real place now: a window manager may have moved it since it was placed.
@@ -320,6 +330,38 @@ void PelnorMain::RefreshBackdrop() {
     show();
     if (hadKeyboard) {
         TakeKeyboard();
+    }
+}
+
+void PelnorMain::ShowOverTheDesktop() {
+    // The compositing manager draws the desktop under the window, and every later change of
+    // it: the window paints only its text, over transparent pixels.
+    setAutoFillBackground(false);
+    SendToBottom(this);
+    if (!isVisible()) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+    }
+}
+
+void PelnorMain::FollowCompositor(bool running) {
+    if (running == SeesThrough()) {
+        return;
+    }
+    const bool shown = isVisible();
+    const bool hadKeyboard = shown && HasKeyboard(windowHandle());
+    // A window's visual is fixed when it is made: the native window is made again, with an alpha
+    // channel or without. The widget, its place, its handle and the tray icon stay.
+    hide();
+    destroy(true, false); // the dialogs it owns keep their windows
+    setAttribute(Qt::WA_TranslucentBackground, running);
+    // Turning translucency on also turned off the background fill; the copy needs it back.
+    setAttribute(Qt::WA_NoSystemBackground, running);
+    if (shown) {
+        RefreshBackdrop();
+        if (hadKeyboard) {
+            TakeKeyboard();
+        }
     }
 }
 
@@ -369,7 +411,10 @@ void PelnorMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // Only the left button clicks a label; the others go on to the window, as over its empty
+    // area (the right one opens the menu where there is no tray).
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int index = 0; index < kLabelCount; ++index) {
             if (watched == Label1(index)) {
                 Label1_Click(index);

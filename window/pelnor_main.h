@@ -33,8 +33,11 @@ public:
     // A press on one of the 49 grid labels takes a new backdrop.
     void Label1_Click(int index);
     // Hides the window, copies the desktop under its place, makes the copy its background and
-    // shows it again at the bottom of the stack.
+    // shows it again at the bottom of the stack. Where a compositing manager runs, the window is
+    // translucent instead: the desktop shows through it, and nothing is copied.
     void RefreshBackdrop();
+    // True while the window is translucent, a compositing manager showing the desktop under it.
+    bool SeesThrough() const { return testAttribute(Qt::WA_TranslucentBackground); }
     // A mouse button went down: Button 1 left, 2 right, 4 middle; x and y in twips. A middle
     // press at 516 pixels is the tray icon's right press, and opens the menu.
     void Form_MouseDown(int button, int shift, float x, float y);
@@ -78,6 +81,9 @@ private:
     void ScheduleDayCheck();
     // Asks the window manager for the keyboard (the arrow keys move the window).
     void TakeKeyboard();
+    // A compositing manager started or stopped: the window is made again, translucent or not.
+    void FollowCompositor(bool running);
+    void ShowOverTheDesktop();
     void LayoutGrid();
     void LoadSettings();
     void MoveToTwips(float left, float top);

@@ -57,6 +57,7 @@ fresh_home() {
     export XDG_RUNTIME_DIR=$E2E_HOME/runtime XDG_CACHE_HOME=$E2E_HOME/cache
 }
 
+# start_desktop: Xvfb and icewm with its taskbar and tray; with E2E_NO_TRAY set, without a tray.
 start_desktop() {
     E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
     trap stop_desktop EXIT
@@ -68,6 +69,10 @@ start_desktop() {
     wait_until 20 test -s "$E2E_ROOT/displayfd" || { log "Xvfb did not start"; return 1; }
     export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
     fresh_home
+    if [ -n "${E2E_NO_TRAY:-}" ]; then # a desktop without a notification area
+        mkdir -p "$HOME/.icewm"
+        echo 'TaskBarEnableSystemTray=0' >"$HOME/.icewm/preferences"
+    fi
     icewm >"$E2E_ROOT/wm.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 20 wm_running || { log "the window manager did not start"; return 1; }

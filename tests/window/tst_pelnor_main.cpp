@@ -312,6 +312,43 @@ private slots:
         QCOMPARE(requested.count(), opens ? 1 : 0);
     }
 
+    // No tray (none offscreen): a right press anywhere on the calendar opens the menu, through
+    // the labels as over the empty area; a left press on a label is its click, which opens no
+    // menu; the middle button does neither.
+    void rightPressAnywhereOpensTheMenuWithoutTray_data() {
+        QTest::addColumn<int>("label"); // a Label1 index; -1 the title, -2 the empty area
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right on a day") << 24 << Qt::RightButton << true;
+        QTest::newRow("right on a header") << 3 << Qt::RightButton << true;
+        QTest::newRow("right on an empty cell") << 7 << Qt::RightButton << true;
+        QTest::newRow("right on the title") << -1 << Qt::RightButton << true;
+        QTest::newRow("right on the empty area") << -2 << Qt::RightButton << true;
+        QTest::newRow("left on a day") << 24 << Qt::LeftButton << false;
+        QTest::newRow("middle on a day") << 24 << Qt::MiddleButton << false;
+    }
+    void rightPressAnywhereOpensTheMenuWithoutTray() {
+        QFETCH(int, label);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, opens);
+        QVERIFY(!NotificationAreaAvailable());
+        auto calendar = Load(); // October 1999: cell 7 is before the 1st
+        PelnorMain& window = calendar->window;
+        QCOMPARE(window.Label1(7)->text(), QString());
+        QWidget* target = &window;
+        if (label >= 0) {
+            target = window.Label1(label);
+        } else if (label == -1) {
+            target = window.Label2();
+        }
+        const QPoint at = label == -2 ? QPoint(140, 27) : target->rect().center();
+        QCOMPARE(window.childAt(target->mapTo(&window, at)),
+                 label == -2 ? nullptr : static_cast<QWidget*>(target));
+        QSignalSpy requested(&window, &PelnorMain::PopupMenuRequested);
+        QTest::mousePress(target, button, Qt::NoModifier, at);
+        QCOMPARE(requested.count(), opens ? 1 : 0);
+    }
+
     // At midnight the mark moves, or the month changes; another month stays that far away.
     void dayChange_data() {
         QTest::addColumn<QDate>("today");
