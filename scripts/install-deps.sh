@@ -6,6 +6,7 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libxcb1-dev
+    libxcb-composite0-dev libxcb-damage0-dev # the desktop manager's picture, and its repaints
     qt6-tools-dev            # Qt Designer plugin for the animated label
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
@@ -16,6 +17,9 @@ packages=(
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
     dbus                     # a private session bus for the StatusNotifierItem test
+    # desktops with a desktop manager's window, a wallpaper setter, a second monitor
+    openbox pcmanfm-qt xfwm4 xfdesktop4 xfconf feh x11-apps
+    xserver-xorg-core xserver-xorg-video-dummy
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian
 )
