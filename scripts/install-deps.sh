@@ -18,7 +18,7 @@ packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
     dbus                     # a private session bus for the StatusNotifierItem test
     # desktops with a desktop manager's window, a wallpaper setter, a second monitor
-    openbox pcmanfm-qt xfwm4 xfdesktop4 xfconf feh x11-apps
+    openbox pcmanfm-qt xfwm4 xfdesktop4 xfconf feh
     xserver-xorg-core xserver-xorg-video-dummy
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian

@@ -60,9 +60,7 @@ fresh_home() {
 # start_x_server [Xvfb screen arguments]: a private display (one 1024 x 768 screen unless told)
 # and a private home; everything is torn down on exit.
 start_x_server() {
-    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
-    trap stop_desktop EXIT
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    new_desktop_root
     local screens=("$@")
     [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 1024x768x24)
     exec 7> "$E2E_ROOT/displayfd"
@@ -73,6 +71,60 @@ start_x_server() {
     export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
     fresh_home
 }
+
+new_desktop_root() {
+    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
+    trap stop_desktop EXIT
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# start_two_monitors: an X server (Xorg with its dummy video driver, which has outputs that
+# RandR can switch) with two monitors side by side: DUMMY0, 1024 x 768 at the origin, and
+# DUMMY1, 800 x 600 to its right. Fails where Xorg may not run.
+start_two_monitors() {
+    new_desktop_root
+    cat >"$E2E_ROOT/xorg.conf" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 1824 768
+    EndSubSection
+EndSection
+CONF
+    mkdir -p "$E2E_ROOT/xorg.conf.d"
+    exec 7> "$E2E_ROOT/displayfd"
+    Xorg -config "$E2E_ROOT/xorg.conf" -configdir "$E2E_ROOT/xorg.conf.d" -noreset -nolisten tcp \
+        -displayfd 7 -logfile "$E2E_ROOT/xorg.log" -novtswitch -sharevts >"$E2E_ROOT/xorg.out" 2>&1 &
+    E2E_PIDS+=($!)
+    exec 7>&-
+    wait_until 20 test -s "$E2E_ROOT/displayfd" || { log "Xorg did not start"; return 1; }
+    export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
+    fresh_home
+    plug_second_monitor
+}
+plug_second_monitor() {
+    xrandr --addmode DUMMY1 800x600 2>/dev/null
+    xrandr --output DUMMY0 --mode 1024x768 --output DUMMY1 --mode 800x600 --right-of DUMMY0
+}
+unplug_second_monitor() { xrandr --output DUMMY1 --off; }
 
 # The desktop of most tests: icewm with its taskbar and tray, a solid background.
 start_desktop() {
