@@ -154,7 +154,7 @@ start_window_manager() {
 # find_desktop_manager: sets MANAGER_WINDOW to another program's window of the desktop type.
 find_desktop_manager() {
     local window
-    for window in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+    for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
         [ "$((window))" -eq "$((${PELNOR_WINDOW:-0}))" ] && continue
         if xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DESKTOP &&
             grep -q IsViewable <<<"$(xwininfo -id "$window")"; then
@@ -380,7 +380,7 @@ month_visible() {
     [ "$(count_color "$E2E_ROOT/screen.png" "$TITLE_COLOR" "${w}x30+${x}+${y}")" -gt 20 ]
 }
 
-stack_order() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+stack_order() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'; }
 below() { # below <window> <other window>: the first comes earlier (lower) in the stacking order
     local order first=$(($1)) second=$(($2)) position=0 at_first=-1 at_second=-1 id
     order=$(stack_order)
