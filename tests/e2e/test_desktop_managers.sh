@@ -78,6 +78,14 @@ xdotool key --window "$PELNOR_WINDOW" a
 sleep 0.5
 check "$DESKTOP: still below the normal window after a refresh" below "$PELNOR_WINDOW" "$OTHER"
 
+# --- Out of the taskbar and the pager, and on every workspace.
+states=$(window_states "$PELNOR_WINDOW")
+check "$DESKTOP: no taskbar or pager entry" \
+    grep -q '_NET_WM_STATE_SKIP_TASKBAR.*_NET_WM_STATE_SKIP_PAGER\|_NET_WM_STATE_SKIP_PAGER.*_NET_WM_STATE_SKIP_TASKBAR' <<<"$states"
+wmctrl -s 1
+check "$DESKTOP: the month shows on another workspace" wait_until 5 month_visible
+wmctrl -s 0
+
 # --- Show desktop: the calendar stays, over the desktop manager's window.
 wmctrl -k on
 sleep 1
