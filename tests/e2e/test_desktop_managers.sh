@@ -56,6 +56,13 @@ check "$DESKTOP: the backdrop is $MANAGER's wallpaper" \
     wait_until 5 backdrop_matches "$E2E_ROOT/wallpaper3.png"
 screenshot "$ARTIFACTS/$DESKTOP-$MANAGER.png"
 
+# --- A click on the desktop beside it, which may raise the desktop manager's window.
+xdotool mousemove 1000 740 click 1
+sleep 0.5
+check "$DESKTOP: still above $MANAGER's window after a click on the desktop" \
+    wait_until 5 below "$MANAGER_WINDOW" "$PELNOR_WINDOW"
+check "$DESKTOP: the month shows after a click on the desktop" wait_until 5 month_visible
+
 # --- A click gives it the keyboard; clicks on days bake nothing in and keep it in its place.
 read -r x y _ _ < <(window_geometry "$PELNOR_WINDOW")
 xdotool mousemove $((x + 6)) $((y + 4)) click 1 # the title's left end: no day label
