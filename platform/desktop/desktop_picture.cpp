@@ -111,10 +111,11 @@ QImage ReadDrawable(xcb_drawable_t drawable, const QRect& part) {
     if (xcb_get_image_data_length(reply.get()) < bytesPerLine * part.height()) {
         return {};
     }
-    // Deep copy: the reply's memory goes with it.
-    return QImage(xcb_get_image_data(reply.get()), part.width(), part.height(), bytesPerLine,
-                  format)
-        .convertToFormat(QImage::Format_RGB32);
+    const QImage borrowed(xcb_get_image_data(reply.get()), part.width(), part.height(),
+                          bytesPerLine, format);
+    // A deep copy either way: the reply's memory goes with it.
+    return format == QImage::Format_RGB32 ? borrowed.copy()
+                                          : borrowed.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage TiledPart(const QImage& tile, const QRect& rect) {
