@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libxcb1-dev
     libxcb-xfixes0-dev       # told when a compositing manager starts or stops
+    libxcb-composite0-dev libxcb-damage0-dev # the desktop manager's picture, and its repaints
     qt6-tools-dev            # Qt Designer plugin for the animated label
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
@@ -17,11 +18,14 @@ packages=(
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
     dbus                     # a private session bus for the StatusNotifierItem test
-    picom feh                # a compositing manager on X11, and a wallpaper it draws
+    picom                    # a compositing manager on X11
     # a Wayland session: headless mutter with Xwayland, Qt's Wayland plugin as a session has it,
     # and mutter's screen pictures through pipewire
     mutter xwayland qt6-wayland pipewire wireplumber python3-gi gir1.2-glib-2.0
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # desktops with a desktop manager's window, a wallpaper setter, a second monitor
+    openbox pcmanfm-qt xfwm4 xfdesktop4 xfconf feh  # feh: a wallpaper set as setters do
+    xserver-xorg-core xserver-xorg-video-dummy
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian
     appstream desktop-file-utils  # the metainfo and menu entry checked as software centres read them

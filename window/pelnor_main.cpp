@@ -8,6 +8,7 @@
 #include "date_text.h"
 #include "day_change.h"
 #include "desktop_changes.h"
+#include "desktop_picture.h"
 #include "desktop_window.h"
 #include "help_window.h"
 #include "keyboard_placement.h"
@@ -15,6 +16,7 @@
 #include "pelnor_mod.h"
 #include "round_half_even.h"
 #include "screen_backdrop.h"
+#include "screen_placement.h"
 #include "settings_store.h"
 #include "shell_notify_icon.h"
 #include "stored_setting.h"
@@ -146,8 +148,11 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     // A clock set by hand moves midnight without the timer noticing: look again at once.
     connect(new ClockChanges(this), &ClockChanges::ClockSet, this, &PelnorMain::Timer1_Timer);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
-    connect(new DesktopChanges(this), &DesktopChanges::BackdropChanged, this,
-            &PelnorMain::RefreshBackdrop);
+    auto* desktopChanges = new DesktopChanges(this);
+    connect(desktopChanges, &DesktopChanges::BackdropChanged, this, &PelnorMain::RefreshBackdrop);
+    connect(desktopChanges, &DesktopChanges::ScreensChanged, this, &PelnorMain::KeepOnScreen);
+    connect(desktopChanges, &DesktopChanges::StackingChanged, this,
+            [this] { KeepAboveDesktopManager(this); });
     // The visual is chosen when the native window is made, so before the first show.
     auto* compositor = new CompositorWatch(this);
     setAttribute(Qt::WA_TranslucentBackground, compositor->Running());
@@ -289,6 +294,7 @@ void PelnorMain::LoadSettings() {
     const auto centredTop = static_cast<float>((metrics_.heightTwips - kWindowHeight) / 2);
     MoveToTwips(ReadStored(store_, kLeftKey).value_or(centredLeft),
                 ReadStored(store_, kTopKey).value_or(centredTop));
+    KeepOnScreen();
     LoadConfigSettings(store_, mod_.settings);
 }
 
@@ -303,12 +309,17 @@ void PelnorMain::RefreshBackdrop() {
         return;
     }
     const bool hadKeyboard = HasKeyboard(windowHandle());
-    hide();
     // The window's real place now: a window manager may have moved it since it was placed.
     const QRect backdrop(XPixels(LeftTwips()), YPixels(TopTwips()), XPixels(kWindowWidth),
                          YPixels(kWindowHeight));
-    WaitUntilOffScreen(this);
-    const QPixmap copy = CopyScreenArea(backdrop);
+    // The desktop's own picture holds no window, so the calendar need not hide for it; only a
+    // copy of the screen does.
+    QPixmap copy = DesktopPicture(backdrop);
+    if (copy.isNull()) {
+        hide();
+        WaitUntilOffScreen(this);
+        copy = CopyScreenArea(backdrop);
+    }
     if (!copy.isNull() && !copy.size().isEmpty()) {
         QPainter painter(&picture1_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -478,8 +489,27 @@ void PelnorMain::closeEvent(QCloseEvent* event) {
 }
 
 void PelnorMain::WritePosition() {
-    WriteStored(store_, kTopKey, TopTwips());
-    WriteStored(store_, kLeftKey, LeftTwips());
+    // A place that lay on no screen stays stored until the user moves the calendar.
+    const bool kept = keptPlace_ && pos() == keptPlace_->shownAt;
+    WriteStored(store_, kTopKey, kept ? keptPlace_->top : TopTwips());
+    WriteStored(store_, kLeftKey, kept ? keptPlace_->left : LeftTwips());
+}
+
+void PelnorMain::KeepOnScreen() {
+    const bool kept = keptPlace_ && pos() == keptPlace_->shownAt;
+    const float left = kept ? keptPlace_->left : LeftTwips();
+    const float top = kept ? keptPlace_->top : TopTwips();
+    const QRect wanted(XPixels(left), YPixels(top), width(), height());
+    const QPoint place = PlaceOnScreens(wanted, ScreenGeometries());
+    if (place == wanted.topLeft()) {
+        if (kept) {
+            MoveToTwips(left, top); // its screen is back
+        }
+        keptPlace_.reset();
+        return;
+    }
+    move(place);
+    keptPlace_ = KeptPlace{left, top, place};
 }
 
 float PelnorMain::LeftTwips() const {
@@ -499,6 +529,7 @@ float PelnorMain::TopTwips() const {
 }
 
 void PelnorMain::MoveToTwips(float left, float top) {
+    keptPlace_.reset();
     leftTwips_ = left;
     topTwips_ = top;
     move(XPixels(left), YPixels(top));

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class PelnorMod;
@@ -62,6 +63,9 @@ public:
 public slots:
     // Writes "Top" then "Left"; also used when the desktop session asks to save its state.
     void WritePosition();
+    // Brings a window that lies on no screen onto the nearest one, keeping its stored place for
+    // when that screen comes back.
+    void KeepOnScreen();
 
 signals:
     // The popup menu is asked for, at the mouse pointer.
@@ -108,4 +112,11 @@ private:
     float leftTwips_ = 0;
     float topTwips_ = 0;
     bool unloaded_ = false;
+    // A stored place on no screen, and where the window shows instead.
+    struct KeptPlace {
+        float left = 0;
+        float top = 0;
+        QPoint shownAt;
+    };
+    std::optional<KeptPlace> keptPlace_;
 };

@@ -1,5 +1,6 @@
 #include "screen_backdrop.h"
 
+#include "desktop_manager.h"
 #include "x11_connection.h"
 
 #include <QDeadlineTimer>
@@ -80,13 +81,24 @@ QPixmap CopyScreenArea(const QRect& rect) {
     if (screen == nullptr) {
         return {};
     }
-    // Window 0 stands for the whole desktop, the X root window, whose corner is the origin of
-    // the global coordinates.
-    return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
+    // Window 0 stands for the whole desktop, the X root window; the place is taken from the
+    // screen's own corner (Qt adds the screen's place in the desktop itself).
+    const QPoint onScreen = rect.topLeft() - screen->geometry().topLeft();
+    return screen->grabWindow(0, onScreen.x(), onScreen.y(), rect.width(), rect.height());
 }
 
 void SendToBottom(QWidget* window) {
-    if (window != nullptr) {
+    if (window == nullptr) {
+        return;
+    }
+    // Where a desktop manager draws the desktop, the bottom is just above its window.
+    if (!StackAboveDesktopManager(window)) {
         window->lower();
+    }
+}
+
+void KeepAboveDesktopManager(QWidget* window) {
+    if (UnderDesktopManager(window)) {
+        StackAboveDesktopManager(window);
     }
 }

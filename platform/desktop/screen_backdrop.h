@@ -14,10 +14,16 @@ void WaitUntilOffScreen(QWidget* hiddenWindow);
 // Waits until the shown window is mapped again, frame and all (same bounds).
 void WaitUntilOnScreen(QWidget* shownWindow);
 
-// The screen's pixels under rect (global pixel coordinates) as they are now, from the screen
-// that holds the rectangle's centre; a null pixmap when no copy can be had (no screen, or a
-// session that does not allow it).
+// The screen's pixels under rect (global pixel coordinates, on any monitor) as they are now,
+// from the screen that holds the rectangle's centre; a null pixmap when no copy can be had (no
+// screen, or a session that does not allow it).
 QPixmap CopyScreenArea(const QRect& rect);
 
-// Puts the window below every other window, without moving, sizing or activating it.
+// Puts the window below every other window, without moving, sizing or activating it; where a
+// desktop manager's window draws the desktop, directly above that window.
 void SendToBottom(QWidget* window);
+
+// Puts the window back above the desktop manager's window when that has come over it (a
+// desktop manager started later, or raised on a click). Does nothing otherwise, so it can
+// follow every change of the stacking order.
+void KeepAboveDesktopManager(QWidget* window);

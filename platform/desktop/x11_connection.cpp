@@ -30,3 +30,22 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     return atom;
 }
+
+QList<uint32_t> PropertyValues(xcb_connection_t* connection, xcb_window_t window,
+                               xcb_atom_t property, xcb_atom_t type) {
+    constexpr uint32_t kLongestList = 4096;
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, kLongestList),
+        nullptr));
+    QList<uint32_t> values;
+    if (!reply || reply->format != 32) {
+        return values;
+    }
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        values.append(data[i]);
+    }
+    return values;
+}

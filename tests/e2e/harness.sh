@@ -57,18 +57,79 @@ fresh_home() {
     export XDG_RUNTIME_DIR=$E2E_HOME/runtime XDG_CACHE_HOME=$E2E_HOME/cache
 }
 
-# start_desktop: Xvfb and icewm with its taskbar and tray; with E2E_NO_TRAY set, without a tray.
-start_desktop() {
-    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
-    trap stop_desktop EXIT
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# start_x_server [Xvfb screen arguments]: a private display (one 1024 x 768 screen unless told)
+# and a private home; everything is torn down on exit.
+start_x_server() {
+    new_desktop_root
+    local screens=("$@")
+    [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 1024x768x24)
     exec 7> "$E2E_ROOT/displayfd"
-    Xvfb -displayfd 7 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$E2E_ROOT/xvfb.log" 2>&1 &
+    Xvfb -displayfd 7 "${screens[@]}" -dpi 96 -nolisten tcp >"$E2E_ROOT/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     exec 7>&-
     wait_until 20 test -s "$E2E_ROOT/displayfd" || { log "Xvfb did not start"; return 1; }
     export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
     fresh_home
+}
+
+new_desktop_root() {
+    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/pelnor-desktop.XXXXXX")
+    trap stop_desktop EXIT
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# start_two_monitors: an X server (Xorg with its dummy video driver, which has outputs that
+# RandR can switch) with two monitors side by side: DUMMY0, 1024 x 768 at the origin, and
+# DUMMY1, 800 x 600 to its right. Fails where Xorg may not run.
+start_two_monitors() {
+    new_desktop_root
+    cat >"$E2E_ROOT/xorg.conf" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 1824 768
+    EndSubSection
+EndSection
+CONF
+    mkdir -p "$E2E_ROOT/xorg.conf.d"
+    exec 7> "$E2E_ROOT/displayfd"
+    Xorg -config "$E2E_ROOT/xorg.conf" -configdir "$E2E_ROOT/xorg.conf.d" -noreset -nolisten tcp \
+        -displayfd 7 -logfile "$E2E_ROOT/xorg.log" -novtswitch -sharevts >"$E2E_ROOT/xorg.out" 2>&1 &
+    E2E_PIDS+=($!)
+    exec 7>&-
+    wait_until 20 test -s "$E2E_ROOT/displayfd" || { log "Xorg did not start"; return 1; }
+    export DISPLAY=":$(head -n1 "$E2E_ROOT/displayfd")"
+    fresh_home
+    plug_second_monitor
+}
+plug_second_monitor() {
+    xrandr --addmode DUMMY1 800x600 2>/dev/null
+    xrandr --output DUMMY0 --mode 1024x768 --output DUMMY1 --mode 800x600 --right-of DUMMY0
+}
+unplug_second_monitor() { xrandr --output DUMMY1 --off; }
+
+# The desktop of most tests: icewm with its taskbar and tray, a solid background; with
+# E2E_NO_TRAY set, without a tray.
+start_desktop() {
+    start_x_server || return 1
     if [ -n "${E2E_NO_TRAY:-}" ]; then # a desktop without a notification area
         mkdir -p "$HOME/.icewm"
         echo 'TaskBarEnableSystemTray=0' >"$HOME/.icewm/preferences"
@@ -78,6 +139,66 @@ start_desktop() {
     wait_until 20 wm_running || { log "the window manager did not start"; return 1; }
     xsetroot -solid "$BACKGROUND_COLOR"
     wait_until 20 desktop_settled || { log "the taskbar did not appear"; return 1; }
+}
+
+# A session bus of the test's own, as a desktop session has one.
+start_session_bus() {
+    dbus-daemon --session --fork --nopidfile --print-address=8 --print-pid=9 \
+        8>"$E2E_ROOT/bus-address" 9>"$E2E_ROOT/bus-pid" || return 1
+    E2E_PIDS+=("$(head -n1 "$E2E_ROOT/bus-pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_ROOT/bus-address")
+}
+
+# start_window_manager <command...>: a window manager without a taskbar, on the display started.
+start_window_manager() {
+    "$@" >"$E2E_ROOT/wm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 20 wm_running || { log "$1 did not start"; cat "$E2E_ROOT/wm.log" >&2; return 1; }
+}
+
+# find_desktop_manager: sets MANAGER_WINDOW to another program's window of the desktop type.
+find_desktop_manager() {
+    local window
+    for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        [ "$((window))" -eq "$((${PELNOR_WINDOW:-0}))" ] && continue
+        if xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DESKTOP &&
+            grep -q IsViewable <<<"$(xwininfo -id "$window")"; then
+            MANAGER_WINDOW=$window
+            return 0
+        fi
+    done
+    return 1
+}
+
+# start_desktop_manager <pcmanfm-qt|xfdesktop> <wallpaper png>: the desktop manager drawing the
+# picture stretched over the screen; waits until its window is up and painted.
+start_desktop_manager() {
+    case $1 in
+    pcmanfm-qt)
+        mkdir -p "$XDG_CONFIG_HOME/pcmanfm-qt/default"
+        printf '[Desktop]\nWallpaper=%s\nWallpaperMode=stretch\n' "$2" \
+            >"$XDG_CONFIG_HOME/pcmanfm-qt/default/settings.conf"
+        pcmanfm-qt --desktop >"$E2E_ROOT/desktop-manager.log" 2>&1 &
+        ;;
+    xfdesktop)
+        set_xfce_wallpaper "$2"
+        xfdesktop >"$E2E_ROOT/desktop-manager.log" 2>&1 &
+        ;;
+    esac
+    E2E_PIDS+=($!)
+    wait_until 30 find_desktop_manager || {
+        log "$1 shows no desktop"
+        cat "$E2E_ROOT/desktop-manager.log" >&2
+        return 1
+    }
+    sleep 1 # its first picture
+}
+
+# set_xfce_wallpaper <png>: xfdesktop's wallpaper of the first workspace, stretched.
+set_xfce_wallpaper() {
+    local base=/backdrop/screen0/monitorscreen/workspace0
+    xfconf-query -c xfce4-desktop -p $base/image-style -n -t int -s 3 &&
+        xfconf-query -c xfce4-desktop -p $base/last-image -n -t string -s "$1"
 }
 
 # icewm's pane of task buttons inside its taskbar (a child window of that name): every window
@@ -229,6 +350,66 @@ rendered_screenshot() {
     done
     return 1
 }
+
+# make_wallpaper <png> <seed> [WxH]: a picture without repeats, so a copy taken at the wrong
+# place does not match by chance.
+make_wallpaper() { convert -size "${3:-1024x768}" -seed "$2" plasma:fractal -blur 0x1 "$1"; }
+
+# backdrop_differs <wallpaper png>: pixels of the calendar window that differ from the wallpaper
+# under it. Only the text differs when the backdrop is right (a few hundred pixels); a copy from
+# another place, or one holding the calendar's own text or another window, makes thousands
+# differ.
+backdrop_differs() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
+    grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
+    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/under.png"
+    compare -metric AE -fuzz 3% "$E2E_ROOT/window.png" "$E2E_ROOT/under.png" null: 2>&1 |
+        cut -d' ' -f1
+}
+backdrop_matches() { # backdrop_matches <wallpaper png>
+    local differing
+    differing=$(backdrop_differs "$1")
+    log "  $differing pixels differ from the desktop under the window"
+    [ "${differing:-999999}" -lt "$TEXT_PIXELS_LIMIT" ]
+}
+# The window has 55440 pixels; a month's text takes about 6000 of them, a copy four pixels off
+# makes about 29000 differ.
+TEXT_PIXELS_LIMIT=12000
+
+# The month's title shows on the screen itself where the calendar stands: nothing covers it.
+month_visible() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
+    screenshot "$E2E_ROOT/screen.png"
+    [ "$(count_color "$E2E_ROOT/screen.png" "$TITLE_COLOR" "${w}x30+${x}+${y}")" -gt 20 ]
+}
+
+stack_order() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'; }
+below() { # below <window> <other window>: the first comes earlier (lower) in the stacking order
+    local order first=$(($1)) second=$(($2)) position=0 at_first=-1 at_second=-1 id
+    order=$(stack_order)
+    for id in $order; do
+        [ $((id)) -eq "$first" ] && at_first=$position
+        [ $((id)) -eq "$second" ] && at_second=$position
+        position=$((position + 1))
+    done
+    [ "$at_first" -ge 0 ] && [ "$at_second" -ge 0 ] && [ "$at_first" -lt "$at_second" ]
+}
+
+# open_normal_window <X> <Y>: a small normal window of another program there; sets OTHER.
+open_normal_window() {
+    OTHER_TITLE="other window $RANDOM"
+    xmessage -title "$OTHER_TITLE" -geometry "300x150+$1+$2" "a normal window" &
+    OTHER_PID=$!
+    E2E_PIDS+=($OTHER_PID)
+    wait_until 10 normal_window_shown
+}
+normal_window_shown() {
+    OTHER=$(xdotool search --onlyvisible --name "^$OTHER_TITLE\$" 2>/dev/null | head -n1)
+    [ -n "$OTHER" ]
+}
+close_normal_window() { kill "$OTHER_PID" 2>/dev/null; wait "$OTHER_PID" 2>/dev/null; }
 
 settings_file() { echo "$XDG_CONFIG_HOME/PelnorVantu/PelnorVantu.ini"; }
 

@@ -11,47 +11,13 @@ source "$(dirname "$0")/harness.sh"
 
 start_desktop || exit 1
 
-# A wallpaper without repeats, so a copy taken at the wrong place does not match by chance.
 wallpaper() { # wallpaper <png> <seed>
-    convert -size 1024x768 -seed "$2" plasma:fractal -blur 0x1 "$1"
+    make_wallpaper "$1" "$2"
     display -window root "$1"
     # What wallpaper setters announce; the value only has to change.
     xprop -root -f _XROOTPMAP_ID 32x -set _XROOTPMAP_ID "$2"
 }
 wallpaper "$E2E_ROOT/wallpaper1.png" 101
-
-# backdrop_differs <wallpaper png>: pixels of the calendar window that differ from the wallpaper
-# under it. Only the text differs when the backdrop is right (a few hundred pixels); a copy from
-# another place, or one holding the calendar's own text, makes thousands differ.
-backdrop_differs() {
-    local x y w h
-    read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
-    grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
-    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/under.png"
-    compare -metric AE -fuzz 3% "$E2E_ROOT/window.png" "$E2E_ROOT/under.png" null: 2>&1 |
-        cut -d' ' -f1
-}
-backdrop_matches() { # backdrop_matches <wallpaper png>
-    local differing
-    differing=$(backdrop_differs "$1")
-    log "  $differing pixels differ from the desktop under the window"
-    [ "${differing:-999999}" -lt "$TEXT_PIXELS_LIMIT" ]
-}
-# The window has 55440 pixels; a month's text takes about 6000 of them, a copy four pixels off
-# makes about 29000 differ.
-TEXT_PIXELS_LIMIT=12000
-
-stack_order() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-below() { # below <window> <other window>: the first comes earlier (lower) in the stacking order
-    local order first=$(($1)) second=$(($2)) position=0 at_first=-1 at_second=-1 id
-    order=$(stack_order)
-    for id in $order; do
-        [ $((id)) -eq "$first" ] && at_first=$position
-        [ $((id)) -eq "$second" ] && at_second=$position
-        position=$((position + 1))
-    done
-    [ "$at_first" -ge 0 ] && [ "$at_second" -ge 0 ] && [ "$at_first" -lt "$at_second" ]
-}
 
 # A memorial day on the 15th of every month gives a cell with a tooltip whatever today is.
 mkdir -p "$(dirname "$(settings_file)")"

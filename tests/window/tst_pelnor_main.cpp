@@ -210,8 +210,10 @@ private slots:
             << "3015";
         QTest::newRow("fraction kept") << "Left=1507.5\nTop=-300" << QPoint(100, -20) << "1507.5"
                                        << "-300";
-        QTest::newRow("off the screen kept") << "Left=99999\nTop=0" << QPoint(6667, 0) << "99999"
-                                             << "0";
+        // The offscreen platform's one screen is 800 x 600.
+        QTest::newRow("on no screen: shown on the nearest, stored place kept")
+            << "Left=99999\nTop=-9000" << QPoint(520, 0) << "99999"
+            << "-9000";
         QTest::newRow("not a number: centred") << "Left=abc\nTop=" << QPoint(372, 285) << "5580"
                                                << "4275";
     }
@@ -229,6 +231,20 @@ private slots:
         SettingsStore store("PelnorVantu");
         QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), writtenLeft);
         QCOMPARE(store.ReadSetting("WindowPos", "Top", ""), writtenTop);
+    }
+
+    // A place on no screen is kept only while the window stands where it was brought: a key
+    // that moves it makes the new place the stored one.
+    void placeOnNoScreenGivesWayToAMove() {
+        QVERIFY(WriteSettings("[WindowPos]\nLeft=99999\nTop=0\n"));
+        auto calendar = Load();
+        PelnorMain& window = calendar->window;
+        QCOMPARE(window.pos(), QPoint(520, 0)); // on the offscreen platform's 800 x 600
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.pos(), QPoint(519, 0));
+        window.Form_Unload();
+        SettingsStore store("PelnorVantu");
+        QCOMPARE(store.ReadSetting("WindowPos", "Left", ""), "7785");
     }
 
     void positionTextFollowsTheLocale() {

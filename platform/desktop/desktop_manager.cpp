@@ -1,0 +1,178 @@
+#include "desktop_manager.h"
+
+#include "desktop_log.h"
+#include "x11_connection.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QWidget>
+#include <QWindow>
+#include <array>
+#include <limits>
+#include <set>
+#include <xcb/composite.h>
+
+namespace {
+
+bool IsOurs(xcb_window_t window) {
+    for (const QWindow* ours : QGuiApplication::allWindows()) {
+        if (ours->handle() != nullptr && static_cast<xcb_window_t>(ours->winId()) == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowManagerSupports(xcb_connection_t* connection, const char* hint) {
+    return PropertyValues(connection, X11RootWindow(), InternAtom(connection, "_NET_SUPPORTED"),
+                          XCB_ATOM_ATOM)
+        .contains(InternAtom(connection, hint));
+}
+
+// Squared distance from the point to the rectangle (0 inside).
+qint64 DistanceSquared(const QRect& rect, const QPoint& point) {
+    const qint64 dx = point.x() < rect.left()    ? rect.left() - point.x()
+                      : point.x() > rect.right() ? point.x() - rect.right()
+                                                 : 0;
+    const qint64 dy = point.y() < rect.top()      ? rect.top() - point.y()
+                      : point.y() > rect.bottom() ? point.y() - rect.bottom()
+                                                  : 0;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+QList<xcb_window_t> DesktopManagerWindows() {
+    xcb_connection_t* connection = X11Connection();
+    QList<xcb_window_t> managers;
+    if (connection == nullptr) {
+        return managers;
+    }
+    const xcb_window_t root = X11RootWindow();
+    const QList<uint32_t> clients = PropertyValues(
+        connection, root, InternAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const xcb_atom_t typeProperty = InternAtom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t desktopType = InternAtom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    for (const uint32_t client : clients) {
+        if (!IsOurs(client) &&
+            PropertyValues(connection, client, typeProperty, XCB_ATOM_ATOM).contains(desktopType)) {
+            managers.append(client);
+        }
+    }
+    return managers;
+}
+
+DesktopManagerWindow FindDesktopManagerWindow(const QPoint& near) {
+    xcb_connection_t* connection = X11Connection();
+    DesktopManagerWindow nearest;
+    if (connection == nullptr) {
+        return nearest;
+    }
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    for (const xcb_window_t window : DesktopManagerWindows()) {
+        const auto attributesCookie = xcb_get_window_attributes(connection, window);
+        const auto geometryCookie = xcb_get_geometry(connection, window);
+        const auto originCookie =
+            xcb_translate_coordinates(connection, window, X11RootWindow(), 0, 0);
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+        const XcbReply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(connection, originCookie, nullptr));
+        if (!attributes || !geometry || !origin ||
+            attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+            continue;
+        }
+        const QRect rect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        const qint64 distance = DistanceSquared(rect, near);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = {window, rect, geometry->depth};
+        }
+    }
+    return nearest;
+}
+
+bool KeepPictureOffScreen(xcb_window_t window) {
+    static std::set<xcb_window_t> kept;
+    if (kept.contains(window)) {
+        return true;
+    }
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == XCB_WINDOW_NONE) {
+        return false;
+    }
+    const XcbReply<xcb_composite_query_version_reply_t> version(xcb_composite_query_version_reply(
+        connection, xcb_composite_query_version(connection, 0, 2), nullptr));
+    if (!version) {
+        qCInfo(lcDesktop, "no Composite extension: the desktop is copied from the screen");
+        return false;
+    }
+    const XcbReply<xcb_generic_error_t> error(
+        xcb_request_check(connection, xcb_composite_redirect_window_checked(
+                                          connection, window, XCB_COMPOSITE_REDIRECT_AUTOMATIC)));
+    if (error) {
+        return false;
+    }
+    // The server filled the new off-screen picture from the screen, windows over it and all:
+    // the desktop manager paints it again.
+    xcb_clear_area(connection, 1, window, 0, 0, 0, 0);
+    xcb_flush(connection);
+    kept.insert(window);
+    return true;
+}
+
+bool StackAboveDesktopManager(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr || !window->internalWinId()) {
+        return false;
+    }
+    const DesktopManagerWindow manager = FindDesktopManagerWindow(window->geometry().center());
+    if (manager.id == XCB_WINDOW_NONE) {
+        return false;
+    }
+    const auto ours = static_cast<xcb_window_t>(window->internalWinId());
+    if (WindowManagerSupports(connection, "_NET_RESTACK_WINDOW")) {
+        constexpr uint32_t kFromPager = 2;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = ours;
+        message.type = InternAtom(connection, "_NET_RESTACK_WINDOW");
+        message.data.data32[0] = kFromPager;
+        message.data.data32[1] = manager.id;
+        message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(connection, 0, X11RootWindow(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    } else {
+        // The window manager receives this as a request naming the sibling (xfwm4 honours it);
+        // a server without one would refuse it, which changes nothing.
+        const std::array<uint32_t, 2> values = {manager.id, XCB_STACK_MODE_ABOVE};
+        xcb_discard_reply(connection, xcb_configure_window_checked(connection, ours,
+                                                                   XCB_CONFIG_WINDOW_SIBLING |
+                                                                       XCB_CONFIG_WINDOW_STACK_MODE,
+                                                                   values.data())
+                                          .sequence);
+    }
+    xcb_flush(connection);
+    return true;
+}
+
+bool UnderDesktopManager(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr || !window->internalWinId()) {
+        return false;
+    }
+    const DesktopManagerWindow manager = FindDesktopManagerWindow(window->geometry().center());
+    if (manager.id == XCB_WINDOW_NONE) {
+        return false;
+    }
+    const QList<uint32_t> stacking =
+        PropertyValues(connection, X11RootWindow(),
+                       InternAtom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const qsizetype ours = stacking.indexOf(static_cast<uint32_t>(window->internalWinId()));
+    const qsizetype theirs = stacking.indexOf(manager.id);
+    return ours >= 0 && theirs > ours;
+}
