@@ -1,12 +1,8 @@
 #include "pelnor_main.h"
 
-#include "clock_changes.h"
 #include "color_code.h"
-#include "component/component_activation.h"
-#include "component/dispatch.h"
 #include "compositor_watch.h"
 #include "date_text.h"
-#include "day_change.h"
 #include "desktop_changes.h"
 #include "desktop_picture.h"
 #include "desktop_window.h"
@@ -14,13 +10,10 @@
 #include "keyboard_placement.h"
 #include "pelnor_icon.h"
 #include "pelnor_mod.h"
-#include "round_half_even.h"
 #include "screen_backdrop.h"
-#include "screen_placement.h"
 #include "settings_store.h"
-#include "shell_notify_icon.h"
 #include "stored_setting.h"
-#include "window_handles.h"
+#include "tray_icon_client.h"
 #include "window_log.h"
 
 #include <QApplication>
@@ -34,7 +27,7 @@
 
 namespace {
 
-// Geometry of the design, in twips.
+// The window's layout, in twips.
 constexpr double kWindowWidth = 4200;
 constexpr double kWindowHeight = 2970;
 constexpr double kLabelWidth = 615;
@@ -59,13 +52,8 @@ constexpr int kKeyBurstPauseMs = 60;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
-// The mouse message the tray reports for a right-button press on its icon.
-constexpr int kRightButtonDownMessage = 516;
 
 const QString kMainCaption = QStringLiteral("Pelnor Main");
-// clsTrelvo of the tray library (ProgID "Trelvo.clsTrelvo"), created by its class id.
-const QString kTrayIconClass = QStringLiteral("{cf6b2ed8-e182-486c-8ab5-70f39f688cda}");
-const QString kTrayTip = QStringLiteral("VantuPelnor");
 const QString kHelpCaption = QStringLiteral("Temporaly Pelnor For Help");
 
 int ButtonMaskOf(Qt::MouseButton button) {
@@ -131,7 +119,8 @@ void SetBold(QLabel* label, bool bold) {
 PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics& metrics,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
-      mod_(mod), store_(store), metrics_(metrics) {
+      mod_(mod), store_(store), metrics_(metrics), stToday_(mod.clock()),
+      objTrayIcon_(new TrayIconClient(this)), place_(*this, store, metrics) {
     setWindowTitle(kMainCaption);
     setWindowIcon(PelnorIcon());
     // Holiday names show on hover although a window at the bottom is hardly ever active.
@@ -143,10 +132,7 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     keyRefresh_.setSingleShot(true);
     keyRefresh_.setInterval(kKeyBurstPauseMs);
     connect(&keyRefresh_, &QTimer::timeout, this, &PelnorMain::RefreshBackdrop);
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, &PelnorMain::Timer1_Timer);
-    // A clock set by hand moves midnight without the timer noticing: look again at once.
-    connect(new ClockChanges(this), &ClockChanges::ClockSet, this, &PelnorMain::Timer1_Timer);
+    connect(&stToday_, &DayWatcher::LookDue, this, &PelnorMain::Timer1_Timer);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
     auto* desktopChanges = new DesktopChanges(this);
     connect(desktopChanges, &DesktopChanges::BackdropChanged, this, &PelnorMain::RefreshBackdrop);
@@ -191,75 +177,42 @@ void PelnorMain::CreateLabels() {
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
     PutUpTrayIcon();
-    stToday_ = FormatDate(mod_.clock().Today(), u"yyyymmdd");
+    stToday_.Start();
     LayoutGrid();
     LoadSettings();
     RefreshBackdrop();
     mod_.LoadHolidays();
     mod_.ShowCurrentMonth();
     helpFile_ = QStringLiteral("Pelnor.hlp");
-    ScheduleDayCheck();
+}
+
+QString PelnorMain::Today() const {
+    return FormatDate(stToday_.Today(), u"yyyymmdd");
 }
 
 void PelnorMain::PutUpTrayIcon() {
-    if (!NotificationAreaAvailable()) {
-        trayMenuOnWindow_ = true; // every command stays reachable
-    }
-    const Activation made = CreateObject(kTrayIconClass, this);
-    if (made.object == nullptr) {
-        qCWarning(lcWindow, "no tray icon: %s", qUtf8Printable(made.error));
-        trayMenuOnWindow_ = true;
-        return;
-    }
-    objTrayIcon_ = made.object;
-    QVariantList arguments{WindowHandleOf(this), IconHandleOf(windowIcon()), kTrayTip};
-    const DispatchResult set = InvokeMethod(*objTrayIcon_, QStringLiteral("SetIcon"), arguments);
-    if (!set.ok) {
-        qCWarning(lcWindow, "no tray icon: %s", qUtf8Printable(set.error));
-        trayMenuOnWindow_ = true;
-    }
+    objTrayIcon_->PutUp(*this);
 }
 
 void PelnorMain::ReleaseTrayIcon() {
-    if (objTrayIcon_ == nullptr) {
-        return;
-    }
-    const DispatchResult released = InvokeMethod(*objTrayIcon_, QStringLiteral("ReleaseIcon"));
-    if (!released.ok) {
-        qCWarning(lcWindow, "the tray icon was not taken down: %s", qUtf8Printable(released.error));
-    }
+    objTrayIcon_->Release();
 }
 
 void PelnorMain::TakeDownTrayIcon() {
-    ReleaseTrayIcon();
-    delete objTrayIcon_;
-    objTrayIcon_ = nullptr;
+    objTrayIcon_->TakeDown();
 }
 
 void PelnorMain::Timer1_Timer() {
-    const QString now = FormatDate(mod_.clock().Today(), u"yyyymmdd");
-    if (now != stToday_) {
-        stToday_ = FormatDate(mod_.clock().Today(), u"yyyymmdd");
+    if (stToday_.Look()) {
         mod_.ShowMonthOffset(0);
     }
-    ScheduleDayCheck();
-}
-
-void PelnorMain::ScheduleDayCheck() {
-    if (unloaded_) {
-        return;
-    }
-    // Not every second: the next look is just past midnight, or within a minute at most.
-    timer1_.start(static_cast<int>(MillisecondsToNextDayCheck(QDateTime::currentDateTime())));
 }
 
 void PelnorMain::Form_MouseDown(int button, int, float x, float) {
     const bool trayRightPress =
-        (button & kMiddleButton) == kMiddleButton &&
-        RoundHalfEven(x / metrics_.twipsPerPixelX) == kRightButtonDownMessage;
+        TrayIconClient::IsIconRightPress(button, x, metrics_.twipsPerPixelX);
     // Without a notification area the window's own right button stands in for the icon's.
-    const bool windowRightPress =
-        button == kRightButton && (trayMenuOnWindow_ || !NotificationAreaAvailable());
+    const bool windowRightPress = button == kRightButton && objTrayIcon_->MenuOnWindow();
     if (trayRightPress || windowRightPress) {
         emit PopupMenuRequested(QCursor::pos());
     }
@@ -290,11 +243,7 @@ void PelnorMain::LayoutGrid() {
 }
 
 void PelnorMain::LoadSettings() {
-    const auto centredLeft = static_cast<float>((metrics_.widthTwips - kWindowWidth) / 2);
-    const auto centredTop = static_cast<float>((metrics_.heightTwips - kWindowHeight) / 2);
-    MoveToTwips(ReadStored(store_, kLeftKey).value_or(centredLeft),
-                ReadStored(store_, kTopKey).value_or(centredTop));
-    KeepOnScreen();
+    place_.Restore(static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight));
     LoadConfigSettings(store_, mod_.settings);
 }
 
@@ -382,7 +331,7 @@ void PelnorMain::Form_KeyDown(int keyCode, int shift) {
                              static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight),
                              static_cast<float>(metrics_.twipsPerPixelX)};
     const TwipsPlace to = PlaceAfterKey(keyCode, shift, {LeftTwips(), TopTwips()}, area);
-    MoveToTwips(to.left, to.top);
+    place_.MoveTo(to.left, to.top);
     // Hidden while it copies, the window would miss the keys that follow at once (Shift then
     // the arrow of Shift+Right, a held key's repeats): the keys of a burst move it one by one,
     // and the copy is taken once they pause.
@@ -477,7 +426,7 @@ void PelnorMain::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    timer1_.stop();
+    stToday_.Stop();
     WritePosition();
     TakeDownTrayIcon();
 }
@@ -489,50 +438,11 @@ void PelnorMain::closeEvent(QCloseEvent* event) {
 }
 
 void PelnorMain::WritePosition() {
-    // A place that lay on no screen stays stored until the user moves the calendar.
-    const bool kept = keptPlace_ && pos() == keptPlace_->shownAt;
-    WriteStored(store_, kTopKey, kept ? keptPlace_->top : TopTwips());
-    WriteStored(store_, kLeftKey, kept ? keptPlace_->left : LeftTwips());
+    place_.Write();
 }
 
 void PelnorMain::KeepOnScreen() {
-    const bool kept = keptPlace_ && pos() == keptPlace_->shownAt;
-    const float left = kept ? keptPlace_->left : LeftTwips();
-    const float top = kept ? keptPlace_->top : TopTwips();
-    const QRect wanted(XPixels(left), YPixels(top), width(), height());
-    const QPoint place = PlaceOnScreens(wanted, ScreenGeometries());
-    if (place == wanted.topLeft()) {
-        if (kept) {
-            MoveToTwips(left, top); // its screen is back
-        }
-        keptPlace_.reset();
-        return;
-    }
-    move(place);
-    keptPlace_ = KeptPlace{left, top, place};
-}
-
-float PelnorMain::LeftTwips() const {
-    // Keep the stored twips while the window stands where they put it; a move elsewhere (by the
-    // window manager or the keyboard) is measured in whole pixels.
-    if (pos().x() == XPixels(leftTwips_)) {
-        return leftTwips_;
-    }
-    return static_cast<float>(PixelsToTwips(pos().x(), metrics_.twipsPerPixelX));
-}
-
-float PelnorMain::TopTwips() const {
-    if (pos().y() == YPixels(topTwips_)) {
-        return topTwips_;
-    }
-    return static_cast<float>(PixelsToTwips(pos().y(), metrics_.twipsPerPixelY));
-}
-
-void PelnorMain::MoveToTwips(float left, float top) {
-    keptPlace_.reset();
-    leftTwips_ = left;
-    topTwips_ = top;
-    move(XPixels(left), YPixels(top));
+    place_.KeepOnScreen();
 }
 
 void PelnorMain::SetGeometryTwips(QWidget* widget, double left, double top, double width,

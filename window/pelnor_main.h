@@ -1,18 +1,20 @@
 #pragma once
 // The calendar's main window: a borderless window at the bottom of the stack holding the month
 // title and the 7 x 7 grid of weekday headers and day numbers.
+#include "day_watcher.h"
 #include "month_grid.h"
 #include "screen_metrics.h"
+#include "window_place.h"
 
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <optional>
 
 class QLabel;
 class PelnorMod;
 class SettingsStore;
+class TrayIconClient;
 
 class PelnorMain : public QWidget {
     Q_OBJECT
@@ -43,7 +45,8 @@ public:
     // press at 516 pixels is the tray icon's right press, and opens the menu.
     void Form_MouseDown(int button, int shift, float x, float y);
     // The day-change check: when the date is no longer stToday, the month is drawn again for
-    // the new date at the same distance from the current month.
+    // the new date at the same distance from the current month. Runs just past each midnight,
+    // at least once a minute, and when the clock is set.
     void Timer1_Timer();
     // Opens the help file at its start, the way F1 on the window does.
     void Shwhlp();
@@ -52,16 +55,18 @@ public:
 
     QLabel* Label1(int index) const { return label1_.at(static_cast<size_t>(index)); }
     QLabel* Label2() const { return label2_; }
-    QString Today() const { return stToday_; }
+    // stToday, "yyyymmdd".
+    QString Today() const;
     QString HelpFile() const { return helpFile_; }
     // The copy of the desktop the window shows as its background (white before the first).
     const QPixmap& Picture1() const { return picture1_; }
     // The window's place in twips, as stored.
-    float LeftTwips() const;
-    float TopTwips() const;
+    float LeftTwips() const { return place_.LeftTwips(); }
+    float TopTwips() const { return place_.TopTwips(); }
 
 public slots:
-    // Writes "Top" then "Left"; also used when the desktop session asks to save its state.
+    // Writes "Top" and "Left" in one save; also used when the desktop session asks to save its
+    // state.
     void WritePosition();
     // Brings a window that lies on no screen onto the nearest one, keeping its stored place for
     // when that screen comes back.
@@ -82,7 +87,6 @@ private:
     void CreateLabels();
     void PutUpTrayIcon();
     void TakeDownTrayIcon();
-    void ScheduleDayCheck();
     // Asks the window manager for the keyboard (the arrow keys move the window).
     void TakeKeyboard();
     // A compositing manager started or stopped: the window is made again, translucent or not.
@@ -90,7 +94,6 @@ private:
     void ShowOverTheDesktop();
     void LayoutGrid();
     void LoadSettings();
-    void MoveToTwips(float left, float top);
     void SetGeometryTwips(QWidget* widget, double left, double top, double width,
                           double height) const;
     int XPixels(double twips) const;
@@ -101,22 +104,12 @@ private:
     ScreenMetrics metrics_;
     std::array<QLabel*, kLabelCount> label1_{};
     QLabel* label2_ = nullptr;
-    QString stToday_;
+    DayWatcher stToday_; // holds today's date and looks for the next
     QString helpFile_;
     QPixmap picture1_;
     bool copyFailureSaid_ = false;
     QTimer keyRefresh_; // the backdrop copy after a burst of keys
-    QTimer timer1_;     // the next day-change check
-    QObject* objTrayIcon_ = nullptr;
-    bool trayMenuOnWindow_ = false; // no notification area: the window's own right press
-    float leftTwips_ = 0;
-    float topTwips_ = 0;
+    TrayIconClient* objTrayIcon_ = nullptr;
+    WindowPlace place_;
     bool unloaded_ = false;
-    // A stored place on no screen, and where the window shows instead.
-    struct KeptPlace {
-        float left = 0;
-        float top = 0;
-        QPoint shownAt;
-    };
-    std::optional<KeptPlace> keptPlace_;
 };
