@@ -60,9 +60,10 @@ void WindowPlace::KeepOnScreen() {
 bool WindowPlace::Write() {
     // A place that lay on no screen stays stored until the user moves the calendar.
     const bool kept = keptPlace_ && window_.pos() == keptPlace_->shownAt;
+    SettingsStore::Batch batch(store_);
     const bool top = WriteStored(store_, kTopKey, kept ? keptPlace_->top : TopTwips());
     const bool left = WriteStored(store_, kLeftKey, kept ? keptPlace_->left : LeftTwips());
-    return top && left;
+    return batch.Finish() && top && left;
 }
 
 int WindowPlace::XPixels(double twips) const {

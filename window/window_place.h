@@ -24,7 +24,8 @@ public:
     // Brings a window that lies on no screen onto the nearest one, keeping its stored place for
     // when that screen comes back.
     void KeepOnScreen();
-    // Writes "Top", then "Left". False when the file could not be written.
+    // Writes "Top" and "Left" in one save, so that an end between them cannot store half a
+    // place. False when the file could not be written.
     bool Write();
 
 private:
