@@ -16,18 +16,16 @@ int DefaultScreenNumber() {
     char* host = nullptr;
     int display = 0;
     if (xcb_parse_display(nullptr, &host, &display, &screen) != 0) {
-        std::free(host);
+        const std::unique_ptr<char, XcbFree> hostName(host); // only the screen is wanted
         return screen;
     }
     return 0;
 }
 
 bool SelectionHasOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const bool owned = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
-    std::free(reply);
-    return owned;
+    const XcbReply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
 // Asks the X server to report every change of the selection's owner; the first event number
@@ -38,7 +36,7 @@ quint8 FollowSelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
         return 0;
     }
     // A client must say which version it speaks before its first request of the extension.
-    std::free(xcb_xfixes_query_version_reply(
+    const XcbReply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
         connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, 0), nullptr));
     xcb_xfixes_select_selection_input(connection, X11RootWindow(), selection,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |

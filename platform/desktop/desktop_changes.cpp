@@ -40,11 +40,10 @@ DesktopChanges::DesktopChanges(QObject* parent) : QObject(parent) {
         damageEvent_ = xcb_get_extension_data(connection, &xcb_damage_id)->first_event;
     }
     // Event masks are per client: add property changes to what Qt already asked of the root.
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, root_), nullptr);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root_), nullptr));
     const uint32_t mask =
         (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    std::free(attributes);
     xcb_change_window_attributes(connection, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
     QCoreApplication::instance()->installNativeEventFilter(this);

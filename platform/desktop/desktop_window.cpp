@@ -60,12 +60,9 @@ bool HasKeyboard(QWindow* window) {
     if (connection == nullptr) {
         return window->isActive();
     }
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool ours =
-        focus != nullptr && focus->focus == static_cast<xcb_window_t>(window->winId());
-    std::free(focus);
-    return ours;
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return focus && focus->focus == static_cast<xcb_window_t>(window->winId());
 }
 
 bool DisplayNamed() {

@@ -52,13 +52,12 @@ bool PointerOverOwnWindow() {
     xcb_connection_t* connection = X11Connection();
     xcb_window_t window = X11RootWindow();
     for (;;) {
-        xcb_query_pointer_reply_t* reply =
-            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, window), nullptr);
-        if (reply == nullptr) {
+        const XcbReply<xcb_query_pointer_reply_t> reply(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, window), nullptr));
+        if (!reply) {
             return false;
         }
         const xcb_window_t child = reply->child;
-        std::free(reply);
         if (child == XCB_WINDOW_NONE) {
             break;
         }
