@@ -266,7 +266,9 @@ pelnor_window_shown() {
     [ -n "$PELNOR_WINDOW" ]
 }
 
-# stop_pelnor [signal]: ends the program with the signal (TERM by default) and waits for it.
+# stop_pelnor [signal]: ends the program with the signal (TERM by default) and waits for it;
+# its exit status is in PELNOR_STATUS, for the script to check: 0 for a signal the program
+# handles, anything else for a crash or a sanitizer's report at exit.
 stop_pelnor() {
     kill -"${1:-TERM}" "$PELNOR_PID" 2>/dev/null
     wait "$PELNOR_PID" 2>/dev/null

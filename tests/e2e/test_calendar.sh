@@ -106,6 +106,7 @@ for day in "${FAKED_DAYS[@]}"; do
     start_pelnor "$day 12:00:00" || exit 1
     rendered_screenshot "$ARTIFACTS/$day.png"
     stop_pelnor TERM
+    check "$day: the program ends normally" test "$PELNOR_STATUS" -eq 0
     check "today's cell on $day" today_cell_shows "$ARTIFACTS/$day.png" "$day"
 done
 check "same month, same title" \

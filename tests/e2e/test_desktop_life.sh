@@ -100,5 +100,6 @@ check "a new wallpaper shows without a key press" \
 
 screenshot "$ARTIFACTS/desktop-life-end.png"
 stop_pelnor TERM
+check "the program ends normally" test "$PELNOR_STATUS" -eq 0
 cat "$E2E_ROOT/pelnor.log" >&2
 finish

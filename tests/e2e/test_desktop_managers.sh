@@ -107,5 +107,6 @@ check "$DESKTOP: $MANAGER's new wallpaper shows without a key press" \
 
 screenshot "$ARTIFACTS/$DESKTOP-end.png"
 stop_pelnor TERM
+check "$DESKTOP: the program ends normally" test "$PELNOR_STATUS" -eq 0
 cat "$E2E_ROOT/pelnor.log" >&2
 finish

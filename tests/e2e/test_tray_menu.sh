@@ -58,7 +58,8 @@ open_menu && xdotool key q
 quit_done() { ! kill -0 "$PELNOR_PID" 2>/dev/null; }
 check "終了 ends the program" wait_until 10 quit_done
 wait "$PELNOR_PID" 2>/dev/null
-check "it ended normally" test $? -eq 0
+status=$?
+check "it ended normally (status $status)" test "$status" -eq 0
 check "the place is written" grep -qx 'Left=5580' "$(settings_file)"
 icon_gone() { ! xwininfo -id "$TRAY_ICON" >/dev/null 2>&1; }
 check "the icon is gone from the tray" icon_gone
@@ -67,6 +68,7 @@ start_pelnor || exit 1
 rendered_screenshot "$ARTIFACTS/tray-restart.png"
 check "the Japanese title again after a restart" test "$(title_now)" = "$japanese_title"
 stop_pelnor TERM
+check "the restarted program ends normally" test "$PELNOR_STATUS" -eq 0
 
 # --- Across midnight (faked clock) the bold day moves within a couple of seconds.
 if [ -n "$SANITIZED" ] || [ -z "$FAKETIME_LIBRARY" ]; then
@@ -80,6 +82,7 @@ else
     }
     check "the day changes at midnight" wait_until 6 next_day_shown
     stop_pelnor TERM
+    check "past midnight the program ends normally" test "$PELNOR_STATUS" -eq 0
 fi
 
 finish

@@ -43,6 +43,7 @@ check "with the monitor gone, on the first monitor's right edge" \
     wait_until 5 window_at "$PELNOR_WINDOW" 744 100
 check "and the month shows there" wait_until 5 month_visible
 stop_pelnor TERM
+check "the program ends normally" test "$PELNOR_STATUS" -eq 0
 check "the stored place is kept" grep -qx 'Left=19860' "$(settings_file)"
 
 # --- Started without it, then the monitor comes back: so does the calendar.
@@ -52,6 +53,7 @@ plug_second_monitor
 check "the monitor back: at its stored place again" \
     wait_until 5 window_at "$PELNOR_WINDOW" 1324 100
 stop_pelnor TERM
+check "the restarted program ends normally" test "$PELNOR_STATUS" -eq 0
 check "the stored place is still kept" grep -qx 'Left=19860' "$(settings_file)"
 cat "$E2E_ROOT/pelnor.log" >&2
 finish
