@@ -1,9 +1,13 @@
 #include "comma_items.h"
 
+#include "trimmed_text.h"
+
 namespace {
 
+constexpr QStringView kBlanks = u" \t";
+
 bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\t';
+    return kBlanks.contains(c);
 }
 
 bool IsBlankLine(QStringView line) {
@@ -16,15 +20,7 @@ bool IsBlankLine(QStringView line) {
 }
 
 QStringView TrimBlanks(QStringView item) {
-    qsizetype begin = 0;
-    qsizetype end = item.size();
-    while (begin < end && IsBlank(item[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(item[end - 1])) {
-        --end;
-    }
-    return item.sliced(begin, end - begin);
+    return TrimmedOf(item, kBlanks);
 }
 
 void SplitLine(QStringView line, std::vector<QStringView>& items) {

@@ -1,6 +1,6 @@
 #include "holiday_text.h"
 
-#include "calendar_log.h"
+#include "ansi_code_page.h"
 
 #include <QStringDecoder>
 #include <optional>
@@ -16,17 +16,6 @@ QString DecodeUnicode(QByteArrayView bytes, QStringConverter::Encoding encoding,
     return text;
 }
 
-QString DecodeCodePage932(QByteArrayView bytes) {
-    // Qt hands names it does not know itself to ICU, whose "windows-31j" is Microsoft's code
-    // page 932 with the NEC and IBM extensions that Japanese Windows writes.
-    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
-    if (!decoder.isValid()) {
-        qCWarning(lcCalendar, "no Shift_JIS converter available; holiday file read as Latin-1");
-        return QString::fromLatin1(bytes);
-    }
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 QString DecodeHolidayText(QByteArrayView bytes) {
@@ -40,5 +29,5 @@ QString DecodeHolidayText(QByteArrayView bytes) {
     if (valid) {
         return text;
     }
-    return DecodeCodePage932(bytes);
+    return FromAnsiCodePage(bytes);
 }

@@ -12,32 +12,9 @@ namespace {
 // Decimal digits with an optional sign; blanks around the number are forgiven because a person
 // may edit the file by hand.
 std::optional<ColorCode> CodeFromText(const QString& text) {
-    const QString number = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < number.size() && (number[i] == u'-' || number[i] == u'+')) {
-        negative = number[i] == u'-';
-        ++i;
-    }
-    if (i == number.size()) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (; i < number.size(); ++i) {
-        const char16_t c = number[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - u'0');
-        if (value > std::numeric_limits<ColorCode>::max() + 1) {
-            return std::nullopt;
-        }
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<ColorCode>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<ColorCode>(value);
+    bool ok = false;
+    const ColorCode code = text.toShort(&ok);
+    return ok ? std::optional<ColorCode>(code) : std::nullopt;
 }
 
 // "True" and "False" as written; other capitalisations too, since QSettings and people on

@@ -1,21 +1,18 @@
 #include "tip_text.h"
 
+#include "trimmed_text.h"
+
 namespace {
 
+// The spaces a tooltip is trimmed of: the ASCII one and the ideographic one.
+constexpr QStringView kTrimmedSpaces = u"\u0020\u3000";
+
 bool IsTrimmedSpace(QChar c) {
-    return c == QChar(0x0020) || c == QChar(0x3000);
+    return kTrimmedSpaces.contains(c);
 }
 
 QString Trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && IsTrimmedSpace(text.at(start))) {
-        ++start;
-    }
-    while (end > start && IsTrimmedSpace(text.at(end - 1))) {
-        --end;
-    }
-    return text.sliced(start, end - start);
+    return TrimmedOf(text, kTrimmedSpaces).toString();
 }
 
 // The first length units of text, one fewer where the last would be the first half of a pair.

@@ -1,5 +1,7 @@
 #include "ini_text.h"
 
+#include "trimmed_text.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -7,8 +9,10 @@ namespace {
 // Keys outside any section, as Qt's INI format names them.
 const QString kGeneralSection = QStringLiteral("General");
 
+constexpr QStringView kBlanks = u" \t";
+
 bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\t';
+    return kBlanks.contains(c);
 }
 
 bool IsControl(QChar c) {
@@ -40,15 +44,7 @@ bool WritesAsItIs(QStringView text) {
 }
 
 QStringView Trimmed(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    return text.sliced(begin, end - begin);
+    return TrimmedOf(text, kBlanks);
 }
 
 bool IsQuoted(QStringView text) {

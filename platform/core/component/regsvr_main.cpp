@@ -5,9 +5,9 @@
 #include "core_log.h"
 #include "message_format.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringList>
 #include <cstdio>
 
 namespace {
@@ -16,10 +16,11 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-int Usage() {
-    std::fprintf(stderr, "usage: pelnor-regsvr [-u] /absolute/path/to/library.so\n"
-                         "  registers the library's classes for the current user;\n"
-                         "  -u removes them again\n");
+int Usage(const QCommandLineParser& parser, const QString& error) {
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "pelnor-regsvr: %s\n", qUtf8Printable(error));
+    }
+    std::fputs(qUtf8Printable(parser.helpText()), stderr);
     return kExitUsage;
 }
 
@@ -28,14 +29,29 @@ int Usage() {
 int main(int argc, char* argv[]) {
     UseProgramMessagePrefix("pelnor-regsvr");
     const QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool unregister = arguments.removeAll(QStringLiteral("-u")) > 0;
-    if (arguments.size() != 1 || arguments.front().startsWith('-')) {
-        return Usage();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Registers a component library's classes for the current user."));
+    const QCommandLineOption unregisterOption(QStringLiteral("u"),
+                                              QStringLiteral("Removes them again."));
+    parser.addOption(unregisterOption);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("library"),
+                                 QStringLiteral("The library file, /path/to/library.so."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return Usage(parser, parser.errorText());
     }
+    if (parser.isSet(helpOption)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return kExitOk;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        return Usage(parser, QStringLiteral("one library file is needed"));
+    }
+    const bool unregister = parser.isSet(unregisterOption);
     // A name typed on the command line means the file the person sees from where they are;
     // what goes into the registry is the resolved absolute path of what was loaded.
-    const QString path = QFileInfo(arguments.front()).absoluteFilePath();
+    const QString path = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
     QString error;
     const ComponentLibrary* library = LoadComponentLibrary(path, &error);
     if (library == nullptr) {

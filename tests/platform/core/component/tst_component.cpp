@@ -610,7 +610,10 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("cannot resolve")), qUtf8Printable(output));
         output = run({}, &exitCode);
         QCOMPARE(exitCode, 2);
-        QVERIFY(output.contains(QStringLiteral("usage")));
+        QVERIFY(output.contains(QStringLiteral("usage"), Qt::CaseInsensitive));
+        output = run({QStringLiteral("-x"), kProbeLibrary}, &exitCode);
+        QCOMPARE(exitCode, 2);
+        QVERIFY2(output.contains(QStringLiteral("Unknown option 'x'")), qUtf8Printable(output));
     }
 
     // Unregistering a copy that is no longer the registered server leaves the registration.

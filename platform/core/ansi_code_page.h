@@ -1,6 +1,7 @@
 #pragma once
-// The system's ANSI code page, where calls of the system take byte text: code page 932 of the
-// Japanese desktops the calendar is made for, through ICU's "windows-31j" converter.
+// The system's ANSI code page, where calls of the system and files of Japanese Windows hold
+// byte text: code page 932 of the Japanese desktops the calendar is made for, with the NEC and
+// IBM extensions that Japanese Windows writes, through ICU's "windows-31j" converter.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

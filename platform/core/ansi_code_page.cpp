@@ -1,6 +1,6 @@
 #include "ansi_code_page.h"
 
-#include "desktop_log.h"
+#include "core_log.h"
 
 #include <unicode/ucnv.h>
 
@@ -13,7 +13,7 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         converter_ = ucnv_open("windows-31j", &status);
         if (U_FAILURE(status)) {
-            qCWarning(lcDesktop, "no windows-31j converter (%s)", u_errorName(status));
+            qCWarning(lcCore, "no windows-31j converter (%s)", u_errorName(status));
             converter_ = nullptr;
         }
     }
@@ -51,7 +51,7 @@ QByteArray ToAnsiCodePage(QStringView text) {
         ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
                         Utf16(text), length, &status);
     if (U_FAILURE(status)) {
-        qCWarning(lcDesktop, "text not converted to code page 932 (%s)", u_errorName(status));
+        qCWarning(lcCore, "text not converted to code page 932 (%s)", u_errorName(status));
         return {};
     }
     bytes.truncate(written);
@@ -71,7 +71,7 @@ QString FromAnsiCodePage(QByteArrayView bytes) {
         ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(text.data()),
                       static_cast<int32_t>(text.size()), bytes.data(), length, &status);
     if (U_FAILURE(status)) {
-        qCWarning(lcDesktop, "text not converted from code page 932 (%s)", u_errorName(status));
+        qCWarning(lcCore, "text not converted from code page 932 (%s)", u_errorName(status));
         return {};
     }
     text.truncate(written);
