@@ -1,5 +1,5 @@
 #pragma once
-// Logging category of the customisation and month designation dialogs.
+// Logging category of the customisation dialog.
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCustomize)

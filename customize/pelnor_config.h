@@ -32,8 +32,8 @@ public:
     void cmdFont_Click();
     // Selects the default colours of the five lists; nothing is stored before OK.
     void cmdColDef_Click();
-    // Takes every setting from the controls, draws the month shown again with them, stores them
-    // all and unloads the dialog.
+    // Takes every setting from the controls, stores them all, draws the month shown again with
+    // them and unloads the dialog.
     void cmdOK_Click();
     // Unloads the dialog; nothing changes. Esc and the close box do the same.
     void cmdCancel_Click();

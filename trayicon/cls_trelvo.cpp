@@ -1,7 +1,7 @@
 #include "cls_trelvo.h"
 
+#include "icon_record.h"
 #include "mod_declare.h"
-#include "notify_icon_data.h"
 #include "tip_text.h"
 
 namespace {

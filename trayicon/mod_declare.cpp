@@ -1,8 +1,8 @@
 #include "mod_declare.h"
 
 #include "ansi_tip_field.h"
-#include "notify_icon_data.h"
-#include "shell_notify_icon.h"
+#include "icon_record.h"
+#include "notification_area.h"
 #include "tip_text.h"
 #include "trelvo_log.h"
 #include "window_messages.h"
@@ -11,7 +11,7 @@ namespace {
 
 NOTIFYICONDATA StartUp() {
     NOTIFYICONDATA nid;
-    nid.cbSize = kNotifyIconDataSize;
+    nid.cbSize = kIconRecordSize;
     nid.uId = 1;
     nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     nid.ucallbackMessage = WM_MBUTTONDOWN;
@@ -19,8 +19,8 @@ NOTIFYICONDATA StartUp() {
     return nid;
 }
 
-NotifyIconData AnsiRecord(const NOTIFYICONDATA& nid) {
-    NotifyIconData data;
+IconRecordFields AnsiRecord(const NOTIFYICONDATA& nid) {
+    IconRecordFields data;
     data.cbSize = static_cast<quint32>(nid.cbSize);
     data.hWnd = static_cast<quint32>(nid.hWnd);
     data.uID = static_cast<quint32>(nid.uId);
@@ -31,7 +31,7 @@ NotifyIconData AnsiRecord(const NOTIFYICONDATA& nid) {
     return data;
 }
 
-void ReadBack(const NotifyIconData& data, NOTIFYICONDATA& nid) {
+void ReadBack(const IconRecordFields& data, NOTIFYICONDATA& nid) {
     nid.cbSize = static_cast<qint32>(data.cbSize);
     nid.hWnd = static_cast<qint32>(data.hWnd);
     nid.uId = static_cast<qint32>(data.uID);
@@ -51,9 +51,9 @@ NOTIFYICONDATA& ThreadIconRecord() {
 bool Shell_NotifyIcon(quint32 dwMessage, NOTIFYICONDATA& pnid) {
     // The record is read back from the bytes the shell had, as for any record passed by
     // address: the tooltip is then what its ANSI form kept.
-    const QByteArray bytes = NotifyIconDataBytes(AnsiRecord(pnid));
-    const bool done = ShellNotifyIcon(dwMessage, bytes);
-    if (const std::optional<NotifyIconData> back = ReadNotifyIconData(bytes)) {
+    const QByteArray bytes = IconRecordBytes(AnsiRecord(pnid));
+    const bool done = NotificationAreaRequest(dwMessage, bytes);
+    if (const std::optional<IconRecordFields> back = ReadIconRecord(bytes)) {
         ReadBack(*back, pnid);
     }
     if (!done) {

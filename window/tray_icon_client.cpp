@@ -2,8 +2,8 @@
 
 #include "component/component_activation.h"
 #include "component/dispatch.h"
+#include "notification_area.h"
 #include "round_half_even.h"
-#include "shell_notify_icon.h"
 #include "window_handles.h"
 #include "window_log.h"
 #include "window_messages.h"

@@ -5,8 +5,8 @@
 #include "component/component_activation.h"
 #include "component/component_loader.h"
 #include "component/dispatch.h"
+#include "notification_area.h"
 #include "private_copy.h"
-#include "shell_notify_icon.h"
 #include "temp_home.h"
 #include "window_handles.h"
 
@@ -120,7 +120,7 @@ class TestTrelvo : public QObject {
 
 private:
     TempHome home_;
-    ShellNotifyIconCall desktopCall_ = nullptr;
+    NotificationAreaCall desktopCall_ = nullptr;
     std::unique_ptr<QObject> tray_;
 
     // The helpers hand back whether the call went through, with the reason on stderr, for
@@ -160,7 +160,7 @@ private slots:
         const ComponentLibrary* trelvo = LoadComponentLibrary(kTrelvoLibrary, &error);
         QVERIFY2(trelvo != nullptr, qUtf8Printable(error));
         QCOMPARE(trelvo->registerServer(), kResultOk);
-        desktopCall_ = ReplaceShellNotifyIcon(&RecordRequest);
+        desktopCall_ = ReplaceNotificationAreaCall(&RecordRequest);
     }
 
     void init() {
@@ -359,8 +359,8 @@ private slots:
     // says so once): the icon with its tooltip, a right press on it reaching the window as a
     // middle press at x = 516, and the icon gone after the first of two ReleaseIcon calls.
     void withTheDesktopsNotificationArea() {
-        ReplaceShellNotifyIcon(desktopCall_);
-        const auto recordAgain = qScopeGuard([] { ReplaceShellNotifyIcon(&RecordRequest); });
+        ReplaceNotificationAreaCall(desktopCall_);
+        const auto recordAgain = qScopeGuard([] { ReplaceNotificationAreaCall(&RecordRequest); });
         QTest::ignoreMessage(QtWarningMsg, "this desktop has no notification area: its icons "
                                            "show when one appears");
 

@@ -1,11 +1,11 @@
 #include "clock.h"
 #include "font_substitutes.h"
+#include "notification_area.h"
 #include "pelnor_dummy.h"
 #include "pelnor_main.h"
 #include "pelnor_mod.h"
 #include "position_text.h"
 #include "settings_store.h"
-#include "shell_notify_icon.h"
 #include "temp_home.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // the icon put up for the window with its tooltip, the icon's right press reaching the window as
 // the press the client decodes, and the icon gone when taken down (twice is harmless).
 #include "component/component_loader.h"
+#include "notification_area.h"
 #include "private_copy.h"
-#include "shell_notify_icon.h"
 #include "temp_home.h"
 #include "tray_icon_client.h"
 #include "window_handles.h"

@@ -1,7 +1,7 @@
 // The notification area offscreen, where the desktop has none: its bookkeeping by window and
 // number, its refusals, the tray icons it shows, and what reaches a window when the tray is
 // acted on. Also the handle table and the mouse messages a window can receive.
-#include "shell_notify_icon.h"
+#include "notification_area.h"
 #include "window_handles.h"
 #include "window_messages.h"
 
@@ -76,8 +76,8 @@ private:
     QIcon icon_ = Filled(Qt::darkGreen);
 
     bool Add(quint32 id, const QByteArray& tip, quint32 flags = kAllFlags) {
-        return ShellNotifyIcon(kAdd,
-                               Record(handle_, id, flags, kMiddlePress, IconHandleOf(icon_), tip));
+        return NotificationAreaRequest(
+            kAdd, Record(handle_, id, flags, kMiddlePress, IconHandleOf(icon_), tip));
     }
 
 private slots:
@@ -113,23 +113,25 @@ private slots:
 
         // Only what the flags name is taken.
         const QIcon other = Filled(Qt::blue);
-        QVERIFY(ShellNotifyIcon(kModify, Record(handle_, 1, 4, kMiddlePress, IconHandleOf(other),
-                                                QByteArray("Ab\0Cd", 5))));
+        QVERIFY(
+            NotificationAreaRequest(kModify, Record(handle_, 1, 4, kMiddlePress,
+                                                    IconHandleOf(other), QByteArray("Ab\0Cd", 5))));
         QCOMPARE(NotifyIconOf(handle_, 1), tray);
         QCOMPARE(tray->toolTip(), QStringLiteral("Ab"));
         QCOMPARE(tray->icon().cacheKey(), icon_.cacheKey());
-        QVERIFY(
-            ShellNotifyIcon(kModify, Record(handle_, 1, 2, kMiddlePress, IconHandleOf(other), "")));
+        QVERIFY(NotificationAreaRequest(
+            kModify, Record(handle_, 1, 2, kMiddlePress, IconHandleOf(other), "")));
         QCOMPARE(tray->toolTip(), QStringLiteral("Ab"));
         QCOMPARE(tray->icon().cacheKey(), other.cacheKey());
 
-        QVERIFY(ShellNotifyIcon(kDelete, Record(handle_, 1, 0, 0, 0, "")));
+        QVERIFY(NotificationAreaRequest(kDelete, Record(handle_, 1, 0, 0, 0, "")));
         QCOMPARE(NotifyIconOf(handle_, 1), nullptr);
     }
 
     // An icon without an image keeps its place as an empty square.
     void iconWithoutImage() {
-        QVERIFY(ShellNotifyIcon(kAdd, Record(handle_, 1, kAllFlags, kMiddlePress, 0, "blank")));
+        QVERIFY(
+            NotificationAreaRequest(kAdd, Record(handle_, 1, kAllFlags, kMiddlePress, 0, "blank")));
         QSystemTrayIcon* tray = NotifyIconOf(handle_, 1);
         QVERIFY(tray != nullptr);
         QVERIFY(!tray->icon().isNull());
@@ -176,7 +178,7 @@ private slots:
                                    IconHandleOf(Filled(Qt::red)), "changed");
         record.resize(size);
         qToLittleEndian(cbSize, record.data());
-        QVERIFY(!ShellNotifyIcon(request, record));
+        QVERIFY(!NotificationAreaRequest(request, record));
 
         QCOMPARE(NotifyIconOf(handle_, 1), kept);
         QCOMPARE(kept->toolTip(), QStringLiteral("kept"));
@@ -192,8 +194,9 @@ private slots:
         const quint32 otherHandle = WindowHandleOf(&otherWindow);
         QVERIFY(Add(1, "one"));
         QVERIFY(Add(2, "two"));
-        QVERIFY(ShellNotifyIcon(kAdd, Record(otherHandle, 1, kAllFlags, kMiddlePress, 0, "other")));
-        QVERIFY(ShellNotifyIcon(kDelete, Record(handle_, 2, 0, 0, 0, "")));
+        QVERIFY(NotificationAreaRequest(
+            kAdd, Record(otherHandle, 1, kAllFlags, kMiddlePress, 0, "other")));
+        QVERIFY(NotificationAreaRequest(kDelete, Record(handle_, 2, 0, 0, 0, "")));
         QCOMPARE(NotifyIconOf(handle_, 2), nullptr);
         QCOMPARE(NotifyIconOf(handle_, 1)->toolTip(), QStringLiteral("one"));
         QCOMPARE(NotifyIconOf(otherHandle, 1)->toolTip(), QStringLiteral("other"));
@@ -204,7 +207,7 @@ private slots:
         QVERIFY(Add(1, "window's"));
         window_.reset();
         QCOMPARE(NotifyIconOf(handle_, 1), nullptr);
-        QVERIFY(!ShellNotifyIcon(kDelete, Record(handle_, 1, 0, 0, 0, "")));
+        QVERIFY(!NotificationAreaRequest(kDelete, Record(handle_, 1, 0, 0, 0, "")));
     }
 
     // What the tray reports reaches the window as the callback message, the middle-button
@@ -238,7 +241,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window_->events.size(), 0u);
 
-        QVERIFY(ShellNotifyIcon(kModify, Record(handle_, 1, 1, kMiddlePress, 0, "")));
+        QVERIFY(NotificationAreaRequest(kModify, Record(handle_, 1, 1, kMiddlePress, 0, "")));
         emit tray->activated(QSystemTrayIcon::Unknown);
         emit tray->activated(QSystemTrayIcon::Context);
         QTRY_COMPARE(window_->events.size(), 1u);

@@ -4,7 +4,7 @@
 // clicks a host turns into calls on the item. The host decides what a click means; its context
 // request is the right press.
 #include "middle_press_log.h"
-#include "shell_notify_icon.h"
+#include "notification_area.h"
 #include "window_handles.h"
 
 #include <QApplication>
@@ -155,7 +155,7 @@ private slots:
         image.fill(Qt::darkRed);
         const QIcon icon(image);
         const quint32 handle = WindowHandleOf(&window);
-        QVERIFY(ShellNotifyIcon(0, Record(handle, IconHandleOf(icon), "VantuPelnor")));
+        QVERIFY(NotificationAreaRequest(0, Record(handle, IconHandleOf(icon), "VantuPelnor")));
 
         QTRY_COMPARE_WITH_TIMEOUT(watcher_->RegisteredStatusNotifierItems().size(), 1, 10000);
         const QString item = watcher_->RegisteredStatusNotifierItems().at(0);
@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(window.middlePresses[0], QPointF(click.x, 0));
         }
 
-        QVERIFY(ShellNotifyIcon(2, Record(handle, 0, "")));
+        QVERIFY(NotificationAreaRequest(2, Record(handle, 0, "")));
         QTRY_VERIFY(!host_.interface()->isServiceRegistered(item).value());
     }
 };

@@ -2,7 +2,7 @@
 // XEmbed tray; run by x_desktop.sh): the icon is docked in the tray with its tooltip, and real
 // clicks on it reach the window as the callback message.
 #include "middle_press_log.h"
-#include "shell_notify_icon.h"
+#include "notification_area.h"
 #include "window_handles.h"
 #include "x11_connection.h"
 
@@ -89,7 +89,7 @@ private slots:
         image.fill(Qt::darkRed);
         const QIcon icon(image);
         const quint32 handle = WindowHandleOf(&window);
-        QVERIFY(ShellNotifyIcon(0, Record(handle, IconHandleOf(icon), "VantuPelnor")));
+        QVERIFY(NotificationAreaRequest(0, Record(handle, IconHandleOf(icon), "VantuPelnor")));
         const QSystemTrayIcon* tray = NotifyIconOf(handle, 1);
         QVERIFY(tray != nullptr);
 
@@ -120,7 +120,7 @@ private slots:
             QTest::qWait(600); // apart from the next click, which is no double click then
         }
 
-        QVERIFY(ShellNotifyIcon(2, Record(handle, 0, "")));
+        QVERIFY(NotificationAreaRequest(2, Record(handle, 0, "")));
         QTRY_VERIFY(!PointerOverOwnWindow());
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The notification area: the system's notification-icon call, with the 88-byte record of
-// notify_icon_data.h, served by a QSystemTrayIcon per icon (an XEmbed tray or a
+// icon_record.h, served by a QSystemTrayIcon per icon (an XEmbed tray or a
 // StatusNotifierItem host, whichever the desktop has).
 //
 // Icons are keyed by (hWnd, uID). Mouse actions over an icon reach its window as the record's
@@ -21,7 +21,7 @@ class QSystemTrayIcon;
 // tooltip up to its NUL, in the ANSI code page); an icon without an image shows as an empty
 // square. Says once when the desktop has no notification area: the icons are kept and shown
 // when one appears.
-bool ShellNotifyIcon(quint32 message, QByteArrayView data);
+bool NotificationAreaRequest(quint32 message, QByteArrayView data);
 
 // Whether the desktop has a notification area now; needs a QApplication.
 bool NotificationAreaAvailable();
@@ -30,7 +30,7 @@ bool NotificationAreaAvailable();
 // through its activated() signal.
 QSystemTrayIcon* NotifyIconOf(quint32 window, quint32 id);
 
-// The call as ShellNotifyIcon makes it: tests put a recorder in the desktop's place, and get
-// back the call they replaced, to put back afterwards.
-using ShellNotifyIconCall = bool (*)(quint32 message, QByteArrayView data);
-ShellNotifyIconCall ReplaceShellNotifyIcon(ShellNotifyIconCall replacement);
+// The call as NotificationAreaRequest makes it: tests put a recorder in the desktop's place, and
+// get back the call they replaced, to put back afterwards.
+using NotificationAreaCall = bool (*)(quint32 message, QByteArrayView data);
+NotificationAreaCall ReplaceNotificationAreaCall(NotificationAreaCall replacement);

@@ -17,20 +17,20 @@ inline constexpr quint32 NIF_MESSAGE = 1;
 inline constexpr quint32 NIF_ICON = 2;
 inline constexpr quint32 NIF_TIP = 4;
 
-inline constexpr qsizetype kNotifyIconDataSize = 88;
-inline constexpr qsizetype kNotifyIconTipSize = 64;
+inline constexpr qsizetype kIconRecordSize = 88;
+inline constexpr qsizetype kIconRecordTipSize = 64;
 
-struct NotifyIconData {
-    quint32 cbSize = kNotifyIconDataSize;
+struct IconRecordFields {
+    quint32 cbSize = kIconRecordSize;
     quint32 hWnd = 0;             // window handle: the receiver of the callback message
     quint32 uID = 0;              // the icon's number within that window
     quint32 uFlags = 0;           // NIF_*
     quint32 uCallbackMessage = 0; // the message the window receives
     quint32 hIcon = 0;            // icon handle
-    QByteArray szTip = QByteArray(kNotifyIconTipSize, '\0'); // ANSI text, NUL-terminated
+    QByteArray szTip = QByteArray(kIconRecordTipSize, '\0'); // ANSI text, NUL-terminated
 };
 
 // The record's 88 bytes; szTip is cut or padded with NULs to its 64 bytes.
-QByteArray NotifyIconDataBytes(const NotifyIconData& data);
+QByteArray IconRecordBytes(const IconRecordFields& data);
 // The record in 88 bytes; nothing when there are not exactly 88.
-std::optional<NotifyIconData> ReadNotifyIconData(QByteArrayView bytes);
+std::optional<IconRecordFields> ReadIconRecord(QByteArrayView bytes);

@@ -1,8 +1,8 @@
-#include "shell_notify_icon.h"
+#include "notification_area.h"
 
 #include "ansi_code_page.h"
 #include "desktop_log.h"
-#include "notify_icon_data.h"
+#include "icon_record.h"
 #include "window_handles.h"
 #include "window_messages.h"
 
@@ -62,7 +62,7 @@ QString TooltipOf(const QByteArray& szTip) {
 
 class NotificationArea {
 public:
-    bool Add(const NotifyIconData& data) {
+    bool Add(const IconRecordFields& data) {
         const IconKey key{data.hWnd, data.uID};
         QWidget* window = WindowOfHandle(data.hWnd);
         if (window == nullptr || icons_.count(key) != 0) {
@@ -84,7 +84,7 @@ public:
         return true;
     }
 
-    bool Modify(const NotifyIconData& data) {
+    bool Modify(const IconRecordFields& data) {
         const auto found = icons_.find({data.hWnd, data.uID});
         if (found == icons_.end()) {
             return false;
@@ -93,7 +93,7 @@ public:
         return true;
     }
 
-    bool Delete(const NotifyIconData& data) {
+    bool Delete(const IconRecordFields& data) {
         const auto found = icons_.find({data.hWnd, data.uID});
         if (found == icons_.end()) {
             return false;
@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    static void Take(ShownIcon& shown, const NotifyIconData& data) {
+    static void Take(ShownIcon& shown, const IconRecordFields& data) {
         if ((data.uFlags & NIF_MESSAGE) != 0) {
             shown.callbackMessage = data.uCallbackMessage;
         }
@@ -160,9 +160,9 @@ bool OnUserInterfaceThread() {
     return true;
 }
 
-bool DesktopShellNotifyIcon(quint32 message, QByteArrayView bytes) {
-    const std::optional<NotifyIconData> data = ReadNotifyIconData(bytes);
-    if (!data || data->cbSize != kNotifyIconDataSize || !OnUserInterfaceThread()) {
+bool DesktopNotificationArea(quint32 message, QByteArrayView bytes) {
+    const std::optional<IconRecordFields> data = ReadIconRecord(bytes);
+    if (!data || data->cbSize != kIconRecordSize || !OnUserInterfaceThread()) {
         return false;
     }
     switch (message) {
@@ -177,11 +177,11 @@ bool DesktopShellNotifyIcon(quint32 message, QByteArrayView bytes) {
     }
 }
 
-std::atomic<ShellNotifyIconCall> currentCall{&DesktopShellNotifyIcon};
+std::atomic<NotificationAreaCall> currentCall{&DesktopNotificationArea};
 
 } // namespace
 
-bool ShellNotifyIcon(quint32 message, QByteArrayView data) {
+bool NotificationAreaRequest(quint32 message, QByteArrayView data) {
     return currentCall.load()(message, data);
 }
 
@@ -194,6 +194,6 @@ QSystemTrayIcon* NotifyIconOf(quint32 window, quint32 id) {
     return Area().Find({window, id});
 }
 
-ShellNotifyIconCall ReplaceShellNotifyIcon(ShellNotifyIconCall replacement) {
+NotificationAreaCall ReplaceNotificationAreaCall(NotificationAreaCall replacement) {
     return currentCall.exchange(replacement);
 }
