@@ -119,8 +119,8 @@ void SetBold(QLabel* label, bool bold) {
 PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics& metrics,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
-      mod_(mod), store_(store), metrics_(metrics), stToday_(mod.clock()),
-      objTrayIcon_(new TrayIconClient(this)), place_(*this, store, metrics) {
+      mod_(mod), store_(store), metrics_(metrics), dayWatcher_(mod.clock()),
+      trayIcon_(new TrayIconClient(this)), place_(*this, store, metrics) {
     setWindowTitle(kMainCaption);
     setWindowIcon(PelnorIcon());
     // Holiday names show on hover although a window at the bottom is hardly ever active.
@@ -132,7 +132,7 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     keyRefresh_.setSingleShot(true);
     keyRefresh_.setInterval(kKeyBurstPauseMs);
     connect(&keyRefresh_, &QTimer::timeout, this, &PelnorMain::RefreshBackdrop);
-    connect(&stToday_, &DayWatcher::LookDue, this, &PelnorMain::Timer1_Timer);
+    connect(&dayWatcher_, &DayWatcher::LookDue, this, &PelnorMain::Timer1_Timer);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
     auto* desktopChanges = new DesktopChanges(this);
     connect(desktopChanges, &DesktopChanges::BackdropChanged, this, &PelnorMain::RefreshBackdrop);
@@ -177,7 +177,7 @@ void PelnorMain::CreateLabels() {
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
     PutUpTrayIcon();
-    stToday_.Start();
+    dayWatcher_.Start();
     LayoutGrid();
     LoadSettings();
     RefreshBackdrop();
@@ -187,23 +187,23 @@ void PelnorMain::Form_Load() {
 }
 
 QString PelnorMain::Today() const {
-    return FormatDate(stToday_.Today(), u"yyyymmdd");
+    return FormatDate(dayWatcher_.Today(), u"yyyymmdd");
 }
 
 void PelnorMain::PutUpTrayIcon() {
-    objTrayIcon_->PutUp(*this);
+    trayIcon_->PutUp(*this);
 }
 
 void PelnorMain::ReleaseTrayIcon() {
-    objTrayIcon_->Release();
+    trayIcon_->Release();
 }
 
 void PelnorMain::TakeDownTrayIcon() {
-    objTrayIcon_->TakeDown();
+    trayIcon_->TakeDown();
 }
 
 void PelnorMain::Timer1_Timer() {
-    if (stToday_.Look()) {
+    if (dayWatcher_.Look()) {
         mod_.ShowMonthOffset(0);
     }
 }
@@ -212,7 +212,7 @@ void PelnorMain::Form_MouseDown(int button, int, float x, float) {
     const bool trayRightPress =
         TrayIconClient::IsIconRightPress(button, x, metrics_.twipsPerPixelX);
     // Without a notification area the window's own right button stands in for the icon's.
-    const bool windowRightPress = button == kRightButton && objTrayIcon_->MenuOnWindow();
+    const bool windowRightPress = button == kRightButton && trayIcon_->MenuOnWindow();
     if (trayRightPress || windowRightPress) {
         emit PopupMenuRequested(QCursor::pos());
     }
@@ -426,7 +426,7 @@ void PelnorMain::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    stToday_.Stop();
+    dayWatcher_.Stop();
     WritePosition();
     TakeDownTrayIcon();
 }

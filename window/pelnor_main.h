@@ -104,12 +104,12 @@ private:
     ScreenMetrics metrics_;
     std::array<QLabel*, kLabelCount> label1_{};
     QLabel* label2_ = nullptr;
-    DayWatcher stToday_; // holds today's date and looks for the next
+    DayWatcher dayWatcher_; // holds stToday and looks for the next day
     QString helpFile_;
     QPixmap picture1_;
     bool copyFailureSaid_ = false;
-    QTimer keyRefresh_; // the backdrop copy after a burst of keys
-    TrayIconClient* objTrayIcon_ = nullptr;
+    QTimer keyRefresh_;                  // the backdrop copy after a burst of keys
+    TrayIconClient* trayIcon_ = nullptr; // holds objTrayIcon
     WindowPlace place_;
     bool unloaded_ = false;
 };
