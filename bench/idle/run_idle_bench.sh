@@ -38,19 +38,16 @@ for pair in "calendar:$PELNOR_PID" "ticking label:$ticker"; do
 done
 
 # Right press on the tray icon to the menu mapped, a few times.
-others() { xdotool search --onlyvisible --pid "$PELNOR_PID" 2>/dev/null | grep -vx "$((PELNOR_WINDOW))"; }
-icon=""
-for window in $(others); do
-    read -r _ y w h < <(window_geometry "$window")
-    [ "$y" -ge 700 ] && [ "$w" -le 48 ] && icon=$window
-done
-read -r x y w h < <(window_geometry "$icon")
+wait_until 20 find_tray_icon || { echo "no tray icon" >&2; exit 1; }
+read -r x y w h < <(window_geometry "$TRAY_ICON")
 for run in 1 2 3 4 5; do
-    before=$(others | wc -l)
+    # Counting windows is the lightest look, and only the menu comes and goes here.
+    before=$(other_windows | wc -l)
     start=$(date +%s%N)
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-    until [ "$(others | wc -l)" -gt "$before" ]; do :; done
+    until [ "$(other_windows | wc -l)" -gt "$before" ]; do :; done
     echo "right press to menu shown: $((($(date +%s%N) - start) / 1000000)) ms"
+    menu_shown || echo "the new window is no menu" >&2
     xdotool key Escape
-    sleep 0.5
+    wait_until 5 eval '! menu_shown'
 done

@@ -6,30 +6,34 @@ class TestColorCode : public QObject {
     Q_OBJECT
 
 private slots:
-    void palette_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("r");
-        QTest::addColumn<int>("g");
-        QTest::addColumn<int>("b");
-        const int table[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                  {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-                                  {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                  {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-        for (int code = 0; code < 16; ++code) {
-            QTest::addRow("code %d", code)
-                << code << table[code][0] << table[code][1] << table[code][2];
+    // The text-mode palette by its rule: bit 0 of a code is blue, bit 1 green, bit 2 red, each at
+    // half strength (128) below 8 and full (255) from 9 on; 0 is black, 7 light grey, 8 grey and
+    // 15 white. Sixteen colours, all different.
+    void paletteFollowsTheTextModeRule() {
+        QCOMPARE(PaletteColor(0), (PaletteRgb{0, 0, 0}));
+        QCOMPARE(PaletteColor(7), (PaletteRgb{192, 192, 192}));
+        QCOMPARE(PaletteColor(8), (PaletteRgb{128, 128, 128}));
+        QCOMPARE(PaletteColor(15), (PaletteRgb{255, 255, 255}));
+        for (int code = 1; code <= 6; ++code) {
+            const auto mixed = [code](int strength) {
+                return PaletteRgb{(code & 4) ? strength : 0, (code & 2) ? strength : 0,
+                                  (code & 1) ? strength : 0};
+            };
+            QCOMPARE(PaletteColor(static_cast<ColorCode>(code)), mixed(128));
+            QCOMPARE(PaletteColor(static_cast<ColorCode>(code + 8)), mixed(255));
         }
-        // Outside the palette: light grey, never a read past the table.
-        for (int code : {16, -1, 32767, -32768}) {
-            QTest::addRow("out of range %d", code) << code << 192 << 192 << 192;
+        for (ColorCode a = 0; a < 16; ++a) {
+            for (ColorCode b = 0; b < a; ++b) {
+                QVERIFY(!(PaletteColor(a) == PaletteColor(b)));
+            }
         }
     }
-    void palette() {
-        QFETCH(int, code);
-        QFETCH(int, r);
-        QFETCH(int, g);
-        QFETCH(int, b);
-        QCOMPARE(PaletteColor(static_cast<ColorCode>(code)), (PaletteRgb{r, g, b}));
+
+    // A hand-edited code outside the palette paints in the fallback colour, never past the table.
+    void outsideThePaletteIsTheFallback() {
+        for (int code : {16, -1, 32767, -32768}) {
+            QCOMPARE(PaletteColor(static_cast<ColorCode>(code)), PaletteColor(kFallbackColorCode));
+        }
     }
 
     void listIndexForCode_data() {

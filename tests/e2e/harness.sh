@@ -292,7 +292,19 @@ find_tray_icon() {
     done
     return 1
 }
-menu_shown() { [ "$(other_windows | wc -l)" -ge 2 ]; }
+# menu_shown: one of the program's windows is a popup menu: a window the window manager leaves
+# alone (override-redirect, as menus, tooltips and the tray's icon are) that is neither a
+# tooltip nor the icon.
+menu_shown() {
+    local window
+    for window in $(other_windows); do
+        [ "$window" = "${TRAY_ICON:-}" ] && continue
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+            ! xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP &&
+            return 0
+    done
+    return 1
+}
 # open_menu: a right press on the tray icon, then waits for the menu.
 open_menu() {
     local x y w h

@@ -47,9 +47,8 @@ xdotool windowmove "$PELNOR_WINDOW" 0 40
 wait_until 5 window_at "$PELNOR_WINDOW" 0 40
 sleep 0.5 # the program takes in the move (nothing outside shows when it has)
 xdotool key --window "$PELNOR_WINDOW" a
-sleep 0.5
 check "a key after a move by the window manager copies the new place" \
-    backdrop_matches "$E2E_ROOT/wallpaper1.png"
+    wait_until 5 backdrop_matches "$E2E_ROOT/wallpaper1.png"
 xdotool key --window "$PELNOR_WINDOW" Left
 sleep 0.5
 check "Left at Left 0 stays at 0" window_at "$PELNOR_WINDOW" 0 40
@@ -58,9 +57,8 @@ check "Left at Left 0 stays at 0" window_at "$PELNOR_WINDOW" 0 40
 # pixel from the last, so any text caught in one would show beside the text drawn.
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key --window "$PELNOR_WINDOW" Right; done
 wait_until 5 window_at "$PELNOR_WINDOW" 10 40
-sleep 0.5
 check "ten moves in a row leave no text in the backdrop" \
-    backdrop_matches "$E2E_ROOT/wallpaper1.png"
+    wait_until 5 backdrop_matches "$E2E_ROOT/wallpaper1.png"
 
 # --- Below every normal window, also after the calendar renders again, and through "show
 # desktop".
@@ -88,7 +86,9 @@ check "a tooltip shows while another window has the keyboard" wait_until 5 toolt
 xdotool mousemove 1000 10
 
 wmctrl -k on
-sleep 1
+# The window manager has shown the desktop once the normal window is off the screen.
+other_hidden() { ! grep -q IsViewable <<<"$(xwininfo -id "$OTHER")"; }
+wait_until 5 other_hidden
 check "still on the screen after show desktop" \
     grep -q IsViewable <<<"$(xwininfo -id "$PELNOR_WINDOW")"
 wmctrl -k off

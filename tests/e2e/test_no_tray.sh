@@ -11,16 +11,8 @@ source "$(dirname "$0")/harness.sh"
 
 E2E_NO_TRAY=1 start_desktop || exit 1
 
-# The menu: a window of the program's that is taller than a tooltip.
-menu_open() {
-    local window h
-    for window in $(other_windows); do
-        read -r _ _ _ h < <(window_geometry "$window")
-        [ "$h" -gt 100 ] && return 0
-    done
-    return 1
-}
-menu_closed() { ! menu_open; }
+menu_open() { menu_shown; }
+menu_closed() { ! menu_shown; }
 window_picture() { grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png"; }
 # backdrop_is <#RRGGBB>: most of the window's background is the colour (the copy holds it).
 backdrop_is() { window_picture && test "$(count_color "$E2E_ROOT/window.png" "$1")" -gt 40000; }
