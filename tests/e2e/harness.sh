@@ -359,10 +359,17 @@ make_wallpaper() { convert -size "${3:-1024x768}" -seed "$2" plasma:fractal -blu
 # under it. Only the text differs when the backdrop is right (a few hundred pixels); a copy from
 # another place, or one holding the calendar's own text or another window, makes thousands
 # differ.
+# With BACKDROP_FROM_SCREEN set (a compositing manager draws the desktop under a translucent
+# window) the screen's own picture where the calendar stands is compared.
 backdrop_differs() {
     local x y w h
     read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
-    grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
+    if [ -n "${BACKDROP_FROM_SCREEN:-}" ]; then
+        screenshot "$E2E_ROOT/screen.png" || return 1
+        convert "$E2E_ROOT/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/window.png"
+    else
+        grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
+    fi
     convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/under.png"
     compare -metric AE -fuzz 3% "$E2E_ROOT/window.png" "$E2E_ROOT/under.png" null: 2>&1 |
         cut -d' ' -f1
