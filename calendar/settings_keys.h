@@ -37,8 +37,9 @@ inline constexpr SettingKey<QStringView> kMemorialKey{kConfigSection, "Memorial"
 inline constexpr SettingKey<ColorCode> kMemorialDayColorKey{kConfigSection, "MemorialDayColor", 13};
 inline constexpr SettingKey<QStringView> kMemorialTipKey{kConfigSection, "MemorialTip", u""};
 
-// Where holidays come from: the holiday file or the built-in list as a fixed table of days
-// ("Table"), or the national holiday law year by year with the file's days added ("Law").
+// Where holidays come from: the national holiday law year by year with the holiday file's days
+// added ("Law", so a new user sees this year's holidays), or the holiday file or the built-in
+// list as a fixed table of days ("Table", for whoever chose it).
 enum class HolidayRules { Table, Law };
 inline constexpr SettingKey<HolidayRules> kHolidayRulesKey{kConfigSection, "HolidayRules",
-                                                           HolidayRules::Table};
+                                                           HolidayRules::Law};

@@ -37,8 +37,16 @@ std::optional<MemorialEntry> EntryOfRule(const QString& rule) {
         return MemorialEntry{};
     }
     const std::optional<MemorialRuleParts> parts = ParseMemorialRule(rule);
-    if (!parts || parts->day.size() > kDayPositions) {
+    if (!parts) {
         return std::nullopt;
+    }
+    // Leading zeros beyond the field's two places ("015") name the day the calendar reads.
+    QString day = parts->day.toString();
+    if (day.size() > kDayPositions) {
+        day = QString::number(parts->DayNumber());
+        if (day.size() > kDayPositions) {
+            return std::nullopt;
+        }
     }
     MemorialEntry entry;
     entry.givenYear = !parts->EveryYear();
@@ -49,7 +57,7 @@ std::optional<MemorialEntry> EntryOfRule(const QString& rule) {
     if (entry.givenMonth) {
         entry.month = parts->month.toString();
     }
-    entry.day = parts->day.toString();
+    entry.day = day;
     return entry;
 }
 

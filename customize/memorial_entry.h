@@ -20,8 +20,9 @@ struct MemorialEntry {
 QString ComposedRule(const MemorialEntry& entry);
 
 // The entries that show a stored rule: the empty rule gives every year, every month and empty
-// fields. Nothing for a rule the calendar does not read as a memorial day, or one whose day the
-// two-digit day field cannot hold.
+// fields; a day written with more leading zeros than the field holds shows as its number
+// ("015" as 15). Nothing for a rule the calendar does not read as a memorial day, or one whose
+// day the two-digit day field cannot hold (100 and above).
 std::optional<MemorialEntry> EntryOfRule(const QString& rule);
 
 // The month field's text after it was left: below 1 gives "1", above 12 gives "12", an empty

@@ -130,8 +130,8 @@ void MemorialTab::FillMemorialTab(const CalendarSettings& settings) {
     std::optional<MemorialEntry> entry = EntryOfRule(settings.stMemorial);
     if (!entry) {
         qCWarning(lcCustomize,
-                  "the stored memorial day rule \"%s\" is not of the form year/month/day the "
-                  "calendar reads; the memorial tab shows no memorial day",
+                  "the memorial tab cannot show the stored memorial day rule \"%s\"; it shows "
+                  "no memorial day and keeps the rule unless the tab is changed",
                   qUtf8Printable(settings.stMemorial));
         entry = MemorialEntry{};
     }
@@ -148,16 +148,23 @@ void MemorialTab::FillMemorialTab(const CalendarSettings& settings) {
     }
     MaskEdBox1(2)->SetValue(entry->day);
     filling_ = false;
+    storedRule_ = settings.stMemorial;
+    filledEntry_ = ShownEntry();
 
     SelectColorCode(combo3_, settings.iMemorialColor);
     text1_->setText(settings.stMemorialTip);
 }
 
+MemorialEntry MemorialTab::ShownEntry() const {
+    return {Option1(1)->isChecked(), MaskEdBox1(0)->Value(), Option2(1)->isChecked(),
+            MaskEdBox1(1)->Value(), MaskEdBox1(2)->Value()};
+}
+
 void MemorialTab::ComposeMemorialRule(CalendarSettings& settings) const {
-    const MemorialEntry entry{Option1(1)->isChecked(), MaskEdBox1(0)->Value(),
-                              Option2(1)->isChecked(), MaskEdBox1(1)->Value(),
-                              MaskEdBox1(2)->Value()};
-    settings.stMemorial = ComposedRule(entry);
+    const MemorialEntry entry = ShownEntry();
+    // The rule as stored while the tab shows what it was filled with: a day written "015" or a
+    // rule the tab cannot show is not rewritten by an OK on another tab.
+    settings.stMemorial = storedRule_ && entry == filledEntry_ ? *storedRule_ : ComposedRule(entry);
     settings.stMemorialTip = WithoutOuterBlanks(text1_->text());
     settings.iMemorialColor = SelectedColorCode(combo3_);
 }
@@ -191,6 +198,7 @@ void MemorialTab::MaskEdBox1_LostFocus(int index) {
 }
 
 void MemorialTab::cmdClear_Click() {
+    storedRule_.reset(); // clearing changes the tab even when it showed nothing
     for (MaskedDigitEdit* field : maskEdBox1_) {
         field->SetValue(QString());
     }

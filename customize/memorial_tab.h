@@ -1,9 +1,12 @@
 #pragma once
 // The customisation dialog's fourth tab, "記念日": the memorial day's year, month and day, its
 // tooltip and its colour.
+#include "memorial_entry.h"
 #include "tab_page.h"
 
+#include <QString>
 #include <array>
+#include <optional>
 
 class Clock;
 class MaskedDigitEdit;
@@ -23,7 +26,8 @@ public:
     // Sets the tab from the memorial rule, colour and tooltip of the settings. A rule the tab
     // cannot show opens as no memorial day, with a logged line.
     void FillMemorialTab(const CalendarSettings& settings);
-    // Sets the memorial rule, colour and tooltip of the settings from the tab.
+    // Sets the memorial rule, colour and tooltip of the settings from the tab. While the year,
+    // month and day entries are as filled, the rule stays exactly as it was stored.
     void ComposeMemorialRule(CalendarSettings& settings) const;
 
     // Index 0 every year / every month, 1 a given one.
@@ -45,6 +49,8 @@ public:
 private:
     void CreateControls();
     QLabel* AddLabel(QWidget* parent, const QString& text, double points);
+    // What the year and month options and the three fields hold now.
+    MemorialEntry ShownEntry() const;
 
     const Clock& clock_;
     QGroupBox* frame1_ = nullptr;
@@ -58,4 +64,7 @@ private:
     // While the tab is filled from a stored rule, choosing every month does not also choose
     // every year: a rule such as 1999/XX/1 opens as it is stored.
     bool filling_ = false;
+    // The rule the tab was filled from, until it is cleared, and the entries that showed it.
+    std::optional<QString> storedRule_;
+    MemorialEntry filledEntry_;
 };

@@ -112,6 +112,7 @@ void PelnorConfig::CreateControls(const ScreenMetrics& metrics) {
     chkHolidayLaw_ =
         new QCheckBox(QStringLiteral("祝日を祝日法に従って年ごとに計算する"), colorTab);
     chkHolidayLaw_->setFont(GothicFont(9.75));
+    chkHolidayLaw_->setChecked(kHolidayRulesKey.defaultValue == HolidayRules::Law);
     colorTab->PlaceText(chkHolidayLaw_, 435, 2625, 4350, 285);
     ssTab1_->addTab(colorTab, QStringLiteral("文字色"));
 
@@ -173,13 +174,19 @@ void PelnorConfig::Form_Load() {
 void PelnorConfig::cmdFont_Click() {
     QFont initial(lblFontName_->text());
     initial.setPointSizeF(kChooserPoints);
-    bool chosen = false;
-    const QFont font =
-        QFontDialog::getFont(&chosen, initial, this, QString(), QFontDialog::DontUseNativeDialog);
-    if (!chosen) {
+    QFontDialog chooser(this);
+    chooser.setOption(QFontDialog::DontUseNativeDialog);
+    chooser.setCurrentFont(initial);
+    // A face the system lacks opens on a stand-in: accepting that without a pick keeps the
+    // stored name, which the calendar draws with its look-alike.
+    const QString offered = chooser.currentFont().family();
+    if (chooser.exec() != QDialog::Accepted) {
         return;
     }
-    lblFontName_->setText(font.family());
+    const QString picked = chooser.selectedFont().family();
+    if (picked != offered) {
+        lblFontName_->setText(picked);
+    }
 }
 
 void PelnorConfig::cmdColDef_Click() {

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,14 +29,17 @@ int NotUnderstood(const QString& what) {
 
 int Help(const QString& programPath) {
     const QString name = QFileInfo(programPath).fileName();
-    Say(stdout, QStringLiteral("Usage: %1 [--autostart on|off | --version | --help]\n"
-                               "A month calendar on the desktop; without options it starts.\n"
-                               "  --autostart on   start the calendar with the desktop session\n"
-                               "                   (writes %2)\n"
-                               "  --autostart off  no longer start it with the session\n"
-                               "  --version        show the version\n"
-                               "  --help           show this text")
-                    .arg(name, AutostartEntryPath()));
+    Say(stdout,
+        QStringLiteral("Usage: %1 [--autostart on|off | --version | --help]\n"
+                       "A month calendar on the desktop; without these options it starts.\n"
+                       "Qt's standard options (-platform, -display, -style, -session, ...)\n"
+                       "go to Qt.\n"
+                       "  --autostart on   start the calendar with the desktop session\n"
+                       "                   (writes %2)\n"
+                       "  --autostart off  no longer start it with the session\n"
+                       "  --version        show the version\n"
+                       "  --help           show this text")
+            .arg(name, AutostartEntryPath()));
     return kExitDone;
 }
 
@@ -123,39 +128,103 @@ QByteArray AutostartEntry(const QString& programPath) {
         .toUtf8();
 }
 
-std::optional<int> RunCommandLine(const QStringList& arguments, const QString& programPath) {
-    if (arguments.isEmpty()) {
-        return std::nullopt;
-    }
-    QStringList words = arguments;
-    const QString autostart = QStringLiteral("--autostart");
-    if (words.front().startsWith(autostart + u'=')) { // "--autostart=on" as "--autostart on"
-        words.insert(1, words.front().mid(autostart.size() + 1));
-        words.front() = autostart;
-    }
-    const QString command = words.takeFirst();
-    if (command == autostart) {
-        if (words == QStringList{QStringLiteral("on")}) {
-            return AutostartOn(programPath);
+namespace {
+
+// Qt's own options (QCoreApplication, QGuiApplication, QApplication and the X11 platform), with
+// or without a value; the application object takes them from argv itself.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+    QStringLiteral("geometry"),      QStringLiteral("title"),
+    QStringLiteral("icon"),          QStringLiteral("session"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("visual")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                              QStringLiteral("nograb"), QStringLiteral("dograb"),
+                              QStringLiteral("testability")};
+
+// The word of arguments that named the option, as typed ("-bogus", "--bogus=1").
+QString WordOf(const QStringList& arguments, const QString& name) {
+    for (const QString& word : arguments) {
+        QStringView bare(word);
+        while (bare.startsWith(u'-')) {
+            bare = bare.sliced(1);
         }
-        if (words == QStringList{QStringLiteral("off")}) {
-            return AutostartOff();
+        const qsizetype equals = bare.indexOf(u'=');
+        if (word.startsWith(u'-') && (equals < 0 ? bare : bare.first(equals)) == name) {
+            return word;
         }
-        return NotUnderstood(
-            QStringLiteral("--autostart takes on or off") +
-            (words.isEmpty() ? QString() : QStringLiteral(", not \"%1\"").arg(words.join(u' '))));
     }
-    const bool help = command == QStringLiteral("--help") || command == QStringLiteral("-h");
-    if (!help && command != QStringLiteral("--version")) {
-        return NotUnderstood(QStringLiteral("unknown option \"%1\"").arg(command));
+    return QStringLiteral("--") + name;
+}
+
+} // namespace
+
+CommandLine RunCommandLine(const QStringList& arguments, const QString& programPath) {
+    QCommandLineParser parser;
+    // Qt's options are single words after one dash ("-session"); ours are written with two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption autostart(QStringLiteral("autostart"), QString(),
+                                       QStringLiteral("on|off"));
+    parser.addOptions({help, version, autostart});
+    for (const QString& name : kQtOptionsWithValue) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    if (!words.isEmpty()) {
-        return NotUnderstood(
-            QStringLiteral("unexpected \"%1\" after %2").arg(words.front(), command));
+    for (const QString& name : kQtFlags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    if (help) {
-        return Help(programPath);
+
+    CommandLine line;
+    if (!parser.parse(QStringList{programPath} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            line.exitStatus = NotUnderstood(
+                QStringLiteral("unknown option \"%1\"").arg(WordOf(arguments, unknown.front())));
+        } else if (arguments.constLast() == WordOf(arguments, QStringLiteral("autostart"))) {
+            line.exitStatus = NotUnderstood(QStringLiteral("--autostart takes on or off"));
+        } else {
+            QString error = parser.errorText(); // a value missing after one of Qt's options
+            if (error.endsWith(u'.')) {
+                error.chop(1);
+            }
+            if (!error.isEmpty()) {
+                error[0] = error[0].toLower();
+            }
+            line.exitStatus = NotUnderstood(error);
+        }
+        return line;
     }
-    Say(stdout, QStringLiteral("Pelnor %1").arg(QLatin1StringView(PELNOR_VERSION)));
-    return kExitDone;
+    if (!parser.positionalArguments().isEmpty()) {
+        line.exitStatus = NotUnderstood(
+            QStringLiteral("unexpected \"%1\"").arg(parser.positionalArguments().front()));
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.exitStatus = Help(programPath);
+    } else if (parser.isSet(version)) {
+        Say(stdout, QStringLiteral("Pelnor %1").arg(QLatin1StringView(PELNOR_VERSION)));
+        line.exitStatus = kExitDone;
+    } else if (parser.isSet(autostart)) {
+        const QString state = parser.value(autostart);
+        if (state == QStringLiteral("on")) {
+            line.exitStatus = AutostartOn(programPath);
+        } else if (state == QStringLiteral("off")) {
+            line.exitStatus = AutostartOff();
+        } else {
+            line.exitStatus =
+                NotUnderstood(QStringLiteral("--autostart takes on or off, not \"%1\"").arg(state));
+        }
+    }
+    line.platform = parser.value(QStringLiteral("platform"));
+    line.display = parser.value(QStringLiteral("display"));
+    return line;
 }

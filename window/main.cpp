@@ -31,15 +31,19 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const QString programPath = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (const std::optional<int> status = RunCommandLine(arguments, programPath)) {
-        return *status;
+    const CommandLine commandLine = RunCommandLine(arguments, programPath);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
     // Before any window or icon exists: a second start ends here, silently.
     InstanceLock instanceLock(QStringLiteral("pelnor.lock"));
     if (!instanceLock.TryAcquire()) {
         return 0;
     }
-    if (!DisplayNamed()) {
+    const bool displayGiven =
+        !commandLine.display.isEmpty() || (!commandLine.platform.isEmpty() &&
+                                           !commandLine.platform.startsWith(QStringLiteral("xcb")));
+    if (!displayGiven && !DisplayNamed()) {
         qCWarning(lcWindow, "no display to show the calendar on (DISPLAY is not set)");
         return 1;
     }

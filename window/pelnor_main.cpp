@@ -21,6 +21,7 @@
 #include "window_log.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QCursor>
 #include <QKeyEvent>
@@ -423,6 +424,12 @@ void PelnorMain::Form_Unload() {
     timer1_.stop();
     WritePosition();
     TakeDownTrayIcon();
+}
+
+void PelnorMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+    QCoreApplication::quit();
 }
 
 void PelnorMain::WritePosition() {

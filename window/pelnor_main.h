@@ -68,6 +68,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager's close ends the calendar as the quit command does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateLabels();

@@ -17,6 +17,7 @@ CalendarSettings Loaded() {
     settings.bJapanese = {true, true, true};
     settings.stMemorial = "stale";
     settings.iMemorialColor = 5;
+    settings.holidayRules = HolidayRules::Table;
     LoadConfigSettings(SettingsStore(kSettingsApplication), settings);
     return settings;
 }
@@ -50,6 +51,7 @@ private slots:
         QCOMPARE(settings.stMemorial, "");
         QCOMPARE(settings.iMemorialColor, ColorCode{13});
         QCOMPARE(settings.stMemorialTip, "");
+        QCOMPARE(settings.holidayRules, HolidayRules::Law); // this year's holidays from the start
         QVERIFY(settings == CalendarSettings{});
         QVERIFY(!QFile::exists(FilePath())); // loading writes nothing
     }
@@ -77,12 +79,12 @@ private slots:
                                           << "8" << 9;
         QTest::newRow("MemorialTip with comma") << "MemorialTip"
                                                 << "結婚, 記念日" << 10;
-        QTest::newRow("HolidayRules Law") << "HolidayRules"
-                                          << "Law" << 11;
-        QTest::newRow("HolidayRules lower-case law with blanks") << "HolidayRules"
-                                                                 << " law " << 11;
-        QTest::newRow("HolidayRules Table, the default, read silently") << "HolidayRules"
-                                                                        << "Table" << -1;
+        QTest::newRow("HolidayRules Table") << "HolidayRules"
+                                            << "Table" << 11;
+        QTest::newRow("HolidayRules lower-case table with blanks") << "HolidayRules"
+                                                                   << " table " << 11;
+        QTest::newRow("HolidayRules Law, the default, read silently") << "HolidayRules"
+                                                                      << "Law" << -1;
     }
     void eachKeyReadsIntoItsSetting() {
         QFETCH(QString, key);
@@ -110,7 +112,7 @@ private slots:
             expected.stMemorialTip = text;
             break;
         case 11:
-            expected.holidayRules = HolidayRules::Law;
+            expected.holidayRules = HolidayRules::Table;
             break;
         case -1:
             break;
@@ -155,7 +157,7 @@ private slots:
         QTest::newRow("empty Boolean") << "JP/ENG2"
                                        << "" << boolean.arg("JP/ENG2", "");
         const QString rules =
-            "setting Config/HolidayRules holds \"%1\", not Table or Law; using Table";
+            "setting Config/HolidayRules holds \"%1\", not Table or Law; using Law";
         QTest::newRow("other word under HolidayRules") << "HolidayRules"
                                                        << "Lawful" << rules.arg("Lawful");
         QTest::newRow("empty HolidayRules") << "HolidayRules"
@@ -198,7 +200,7 @@ private slots:
         for (const char* line :
              {"[Config]", "FontName=Comic Sans MS", "Color1=11", "Color2=-2", "Color3=9",
               "Color4=12", "Color5=10", "JP\\ENG1=True", "JP\\ENG2=False",
-              "Memorial=", "MemorialDayColor=13", "MemorialTip=", "HolidayRules=Table"}) {
+              "Memorial=", "MemorialDayColor=13", "MemorialTip=", "HolidayRules=Law"}) {
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + ("\n" + text)));
         }
         QVERIFY2(!text.contains("Color0") && !text.contains("ENG0"), qPrintable(text));
@@ -218,7 +220,7 @@ private slots:
         settings.stMemorial = "1999/12/24";
         settings.iMemorialColor = 8;
         settings.stMemorialTip = "  イブ ; #1  ";
-        settings.holidayRules = HolidayRules::Law;
+        settings.holidayRules = HolidayRules::Table;
         {
             SettingsStore store(kSettingsApplication);
             QVERIFY(SaveSettings(store, settings));

@@ -187,6 +187,8 @@ private slots:
 
     // A substitute mark lives in the table until the next load, even across years.
     void substituteMarkLastsUntilTheNextLoad() {
+        mod_->settings.holidayRules = HolidayRules::Table;
+        mod_->LoadHolidays();
         clock_.Set(QDate(1999, 10, 1));
         mod_->ShowCurrentMonth();
         QVERIFY(mod_->holidays.IsHoliday(10, 11));

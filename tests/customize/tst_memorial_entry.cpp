@@ -58,30 +58,45 @@ private slots:
         QCOMPARE(ComposedRule({givenYear, year, givenMonth, month, day}), rule);
     }
 
-    // A rule read back gives the same rule again: what opens the tab is what OK stores.
+    // A rule read back gives the same rule again, or the same day written shorter; nothing for
+    // a rule the tab cannot show.
     void entryOfRule_data() {
         QTest::addColumn<QString>("rule");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("every month") << "XXXX/XX/15" << true;
-        QTest::newRow("one day") << "1999/12/24" << true;
-        QTest::newRow("every year, April") << "XXXX/4/29" << true;
-        QTest::newRow("given year, every month") << "1999/XX/1" << true;
-        QTest::newRow("month 04") << "XXXX/04/29" << true;
-        QTest::newRow("short year") << "999/5/3" << true;
-        QTest::newRow("one slash") << "XXXX/15" << false;
-        QTest::newRow("letters") << "XXXX/May/3" << false;
-        QTest::newRow("three-digit day") << "XXXX/XX/123" << false;
-        QTest::newRow("blank") << "XXXX/5/ 3" << false;
+        QTest::addColumn<QString>("composed");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("every month") << "XXXX/XX/15"
+                                     << "XXXX/XX/15";
+        QTest::newRow("one day") << "1999/12/24"
+                                 << "1999/12/24";
+        QTest::newRow("every year, April") << "XXXX/4/29"
+                                           << "XXXX/4/29";
+        QTest::newRow("given year, every month") << "1999/XX/1"
+                                                 << "1999/XX/1";
+        QTest::newRow("month 04") << "XXXX/04/29"
+                                  << "XXXX/04/29";
+        QTest::newRow("short year") << "999/5/3"
+                                    << "999/5/3";
+        QTest::newRow("day 015: the 15th") << "XXXX/XX/015"
+                                           << "XXXX/XX/15";
+        QTest::newRow("day 0005: the 5th") << "1999/12/0005"
+                                           << "1999/12/5";
+        QTest::newRow("one slash") << "XXXX/15"
+                                   << "(not shown)";
+        QTest::newRow("letters") << "XXXX/May/3"
+                                 << "(not shown)";
+        QTest::newRow("three-digit day") << "XXXX/XX/123"
+                                         << "(not shown)";
+        QTest::newRow("day 0100") << "XXXX/XX/0100"
+                                  << "(not shown)";
+        QTest::newRow("blank") << "XXXX/5/ 3"
+                               << "(not shown)";
     }
     void entryOfRule() {
         QFETCH(QString, rule);
-        QFETCH(bool, shown);
+        QFETCH(QString, composed);
         const std::optional<MemorialEntry> entry = EntryOfRule(rule);
-        QCOMPARE(entry.has_value(), shown);
-        if (entry) {
-            QCOMPARE(ComposedRule(*entry), rule);
-        }
+        QCOMPARE(entry ? ComposedRule(*entry) : QStringLiteral("(not shown)"), composed);
     }
 
     void entryFields() {

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(ColorTexts(dialog), (QStringList{"水色", "黄色", "青", "赤", "緑"}));
         QCOMPARE(dialog->Combo2(0)->currentText(), "英語");
         QCOMPARE(dialog->Combo2(1)->currentText(), "英語");
-        QVERIFY(!dialog->chkHolidayLaw()->isChecked());
+        QVERIFY(dialog->chkHolidayLaw()->isChecked()); // the law's holidays by default
         const MemorialTab* tab = dialog->Memorial();
         QVERIFY(tab->Option1(0)->isChecked() && tab->Option2(0)->isChecked());
         QVERIFY(!tab->MaskEdBox1(0)->isEnabled() && !tab->MaskEdBox1(1)->isEnabled());
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(StoredConfig(), (QStringList{"FontName=Comic Sans MS", "Color1=11", "Color2=14",
                                               "Color3=9", "Color4=12", "Color5=10", "JP/ENG1=False",
                                               "JP/ENG2=False", "Memorial=", "MemorialDayColor=13",
-                                              "MemorialTip=", "HolidayRules=Table"}));
+                                              "MemorialTip=", "HolidayRules=Law"}));
         QCOMPARE(calendar_->rendered.size(), size_t{1});
         QCOMPARE(calendar_->rendered.back().title.caption, "2024  March");
         QCOMPARE(calendar_->mod.MonthOffset(), -2);
@@ -367,6 +367,34 @@ private slots:
         QCOMPARE(calendar_->rendered.back().fontName, "DejaVu Serif");
     }
 
+    // Accepting the chooser without a pick keeps the stored name exactly, whether the face is
+    // installed or drawn with a look-alike (the default, which the chooser cannot offer).
+    void acceptingWithoutAPickKeepsTheFace_data() {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("not installed: the default") << "Comic Sans MS";
+        QTest::newRow("installed") << "DejaVu Serif";
+    }
+    void acceptingWithoutAPickKeepsTheFace() {
+        QFETCH(QString, face);
+        QVERIFY(WriteSettingsFile("[Config]\nFontName=" + face + "\n"));
+        Start();
+        PelnorConfig* dialog = Customise();
+        QString offered;
+        WhenModal([&offered](QWidget* modal) {
+            auto* chooser = qobject_cast<QFontDialog*>(modal);
+            QVERIFY(chooser);
+            offered = chooser->currentFont().family();
+            chooser->accept();
+        });
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+        QTest::mouseClick(dialog->cmdFont(), Qt::LeftButton);
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(dialog->LblFontName()->text(), face);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QCOMPARE(Stored("FontName"), face);
+        QCOMPARE(calendar_->rendered.back().fontName, face);
+    }
+
     // The memorial tab opens on the stored rule and OK stores it unchanged; 1999/XX/1 keeps its
     // year (choosing every month while the tab is filled does not choose every year).
     void memorialRules_data() {
@@ -391,6 +419,9 @@ private slots:
         QTest::newRow("month written 04") << "XXXX/04/29"
                                           << "every given"
                                           << "|04|29";
+        QTest::newRow("day written 015: the 15th the calendar marks") << "XXXX/XX/015"
+                                                                      << "every every"
+                                                                      << "||15";
     }
     void memorialRules() {
         QFETCH(QString, rule);
@@ -414,19 +445,50 @@ private slots:
         QCOMPARE(Stored("Memorial"), rule);
     }
 
-    // A rule edited into the file by hand that the calendar cannot read: said once, and the
-    // tab opens as no memorial day.
+    // A rule edited into the file by hand that the tab cannot show: said once, the tab opens
+    // as no memorial day, and the rule stays as stored until the tab is changed.
+    void handEditedRule_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("change"); // "", "day 7" or "clear"
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one slash, OK alone") << "XXXX/15"
+                                             << ""
+                                             << "XXXX/15";
+        QTest::newRow("day 100, OK alone") << "XXXX/XX/100"
+                                           << ""
+                                           << "XXXX/XX/100";
+        QTest::newRow("one slash, a day typed") << "XXXX/15"
+                                                << "day 7"
+                                                << "XXXX/XX/7";
+        QTest::newRow("one slash, cleared") << "XXXX/15"
+                                            << "clear"
+                                            << "";
+    }
     void handEditedRule() {
-        QVERIFY(WriteSettingsFile("[Config]\nMemorial=XXXX/15\n"));
+        QFETCH(QString, rule);
+        QFETCH(QString, change);
+        QFETCH(QString, stored);
+        QVERIFY(WriteSettingsFile("[Config]\nMemorial=" + rule + "\n"));
         Start();
-        QTest::ignoreMessage(QtWarningMsg,
-                             "the stored memorial day rule \"XXXX/15\" is not of the form "
-                             "year/month/day the calendar reads; the memorial tab shows no "
-                             "memorial day");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("the memorial tab cannot show the stored memorial day "
+                                      "rule \"%1\"; it shows no memorial day and keeps the "
+                                      "rule unless the tab is changed")
+                           .arg(rule)));
         PelnorConfig* dialog = Customise();
-        const MemorialTab* tab = dialog->Memorial();
+        MemorialTab* tab = dialog->Memorial();
         QVERIFY(tab->Option1(0)->isChecked() && tab->Option2(0)->isChecked());
         QCOMPARE(tab->MaskEdBox1(2)->Value(), QString());
+        ClickTab(dialog, 3);
+        if (change == "day 7") {
+            Type(tab->MaskEdBox1(2), QStringLiteral("7"));
+        } else if (change == "clear") {
+            QTest::mouseClick(tab->cmdClear(), Qt::LeftButton);
+        }
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QCOMPARE(Stored("Memorial"), stored);
+        QCOMPARE(calendar_->mod.settings.stMemorial, stored);
     }
 
     // A tooltip and a face with the INI store's special characters, Japanese text and blanks
@@ -629,18 +691,20 @@ private slots:
         QCOMPARE(Stored("MemorialDayColor"), "10");
     }
 
-    // The holiday rules' checkbox stores its key and applies it.
+    // The holiday rules' checkbox starts ticked with no key stored (the law is the default),
+    // and unticking stores the fixed table and applies it.
     void holidayRules() {
         Start();
         PelnorConfig* dialog = Customise();
         ClickTab(dialog, 1);
         QCOMPARE(dialog->chkHolidayLaw()->text(), "祝日を祝日法に従って年ごとに計算する");
+        QVERIFY(dialog->chkHolidayLaw()->isChecked());
         QTest::mouseClick(dialog->chkHolidayLaw(), Qt::LeftButton);
         QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
-        QCOMPARE(Stored("HolidayRules"), "Law");
-        QCOMPARE(calendar_->mod.settings.holidayRules, HolidayRules::Law);
+        QCOMPARE(Stored("HolidayRules"), "Table");
+        QCOMPARE(calendar_->mod.settings.holidayRules, HolidayRules::Table);
         dialog = Customise();
-        QVERIFY(dialog->chkHolidayLaw()->isChecked());
+        QVERIFY(!dialog->chkHolidayLaw()->isChecked());
     }
 
     // The customise command while the dialog is open brings that one forward, edits and all.

@@ -212,6 +212,7 @@ private slots:
         QFETCH(int, offsetAfter);
         QFETCH(QString, title);
         clock_.Set(today);
+        mod_->settings.holidayRules = HolidayRules::Table; // the file's names on the 1st of January
         QVERIFY(mod_->ShowMonthOffset(offsetBefore));
         PelnorDesig* dialog = Designate();
         Enter(dialog, year, month);

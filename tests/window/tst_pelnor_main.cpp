@@ -23,7 +23,7 @@
 class TestPelnorMain : public QObject {
     Q_OBJECT
     TempHome home_;
-    QTemporaryDir programDir_; // no holiday file: the built-in list
+    QTemporaryDir programDir_; // no holiday file: the law's holidays, or the built-in list
     FixedClock clock_{QDate(1999, 10, 10)};
     const ScreenMetrics metrics_ = MetricsFor(1024, 768, 96, 96);
 
@@ -78,6 +78,7 @@ private slots:
 
     // October 1999 on Sunday the 10th (体育の日): the current month with today marked.
     void currentMonthOnTheLabels() {
+        QVERIFY(WriteSettings("[Config]\nHolidayRules=Table\n")); // the table's substitute mark
         auto calendar = Load();
         const PelnorMain& window = calendar->window;
         QCOMPARE(window.Label2()->text(), "1999  October");
@@ -120,6 +121,7 @@ private slots:
 
     // Another month: nothing bold, and no tooltip of October left over an empty cell.
     void monthOffsetOnTheLabels() {
+        QVERIFY(WriteSettings("[Config]\nHolidayRules=Table\n")); // the table's names
         auto calendar = Load();
         calendar->window.Label1(21)->setToolTip("left over");
         QVERIFY(calendar->mod.ShowMonthOffset(-8)); // February 1999: the 1st is a Monday
@@ -155,40 +157,45 @@ private slots:
         QCOMPARE(ColorOf(window.Label1(23)), "#808080"); // code 8: grey weekdays
     }
 
-    // January 2027, the 1st a Friday: the law's 成人の日 is Monday the 11th (label 22); the
-    // table keeps the 15th (label 26).
+    // Weekdays of the law's years against the fixed table: with no key stored the calendar
+    // follows the law; a stored "Table" keeps the table. Today is the 5th, out of the way.
     void holidayRulesOnTheLabels_data() {
-        QTest::addColumn<QString>("rules");
-        QTest::addColumn<QString>("colour11th");
-        QTest::addColumn<QString>("tip11th");
-        QTest::addColumn<QString>("colour15th");
-        QTest::addColumn<QString>("tip15th");
-        QTest::newRow("Law") << "Law"
-                             << "#ff0000"
-                             << "成人の日"
-                             << "#ffff00" << QString();
-        QTest::newRow("Table") << "Table"
-                               << "#ffff00" << QString() << "#ff0000"
-                               << "成人の日";
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("tip"); // empty: an ordinary weekday
+        const QString fresh;
+        const QString table = QStringLiteral("[Config]\nHolidayRules=Table\n");
+        const QString law = QStringLiteral("[Config]\nHolidayRules=Law\n");
+        QTest::newRow("fresh: 成人の日 2026 on the second Monday")
+            << fresh << QDate(2026, 1, 12) << "成人の日";
+        QTest::newRow("fresh: 15 January 2026 no longer") << fresh << QDate(2026, 1, 15) << "";
+        QTest::newRow("fresh: 天皇誕生日 2027 in February")
+            << fresh << QDate(2027, 2, 23) << "天皇誕生日";
+        QTest::newRow("fresh: 23 December 2026 no longer") << fresh << QDate(2026, 12, 23) << "";
+        QTest::newRow("fresh: 敬老の日 2026") << fresh << QDate(2026, 9, 21) << "敬老の日";
+        QTest::newRow("fresh: the day between, 2026") << fresh << QDate(2026, 9, 22) << "休日";
+        QTest::newRow("fresh: 秋分の日 2026") << fresh << QDate(2026, 9, 23) << "秋分の日";
+        QTest::newRow("Law as stored: 成人の日 2027") << law << QDate(2027, 1, 11) << "成人の日";
+        QTest::newRow("Table: 12 January 2026 a weekday") << table << QDate(2026, 1, 12) << "";
+        QTest::newRow("Table: 成人の日 on the 15th") << table << QDate(2026, 1, 15) << "成人の日";
+        QTest::newRow("Table: 天皇誕生日 on 23 December")
+            << table << QDate(2026, 12, 23) << "天皇誕生日";
+        QTest::newRow("Table: 22 September 2026 a weekday") << table << QDate(2026, 9, 22) << "";
     }
     void holidayRulesOnTheLabels() {
-        QFETCH(QString, rules);
-        QFETCH(QString, colour11th);
-        QFETCH(QString, tip11th);
-        QFETCH(QString, colour15th);
-        QFETCH(QString, tip15th);
-        QVERIFY(WriteSettings("[Config]\nHolidayRules=" + rules + "\n"));
-        clock_.Set(QDate(2027, 1, 5));
+        QFETCH(QString, settings);
+        QFETCH(QDate, day);
+        QFETCH(QString, tip);
+        if (!settings.isEmpty()) {
+            QVERIFY(WriteSettings(settings));
+        }
+        clock_.Set(QDate(day.year(), day.month(), 5));
         auto calendar = Load();
         const PelnorMain& window = calendar->window;
-        QCOMPARE(window.Label2()->text(), "2027  January");
-        QCOMPARE(window.Label1(22)->text(), "11");
-        QCOMPARE(ColorOf(window.Label1(22)), colour11th);
-        QCOMPARE(window.Label1(22)->toolTip(), tip11th);
-        QCOMPARE(window.Label1(26)->text(), "15");
-        QCOMPARE(ColorOf(window.Label1(26)), colour15th);
-        QCOMPARE(window.Label1(26)->toolTip(), tip15th);
-        QCOMPARE(window.Label1(12)->toolTip(), "元日");
+        const int index = 7 + QDate(day.year(), day.month(), 1).dayOfWeek() % 7 + day.day() - 1;
+        QCOMPARE(window.Label1(index)->text(), QString::number(day.day()));
+        QCOMPARE(window.Label1(index)->toolTip(), tip);
+        QCOMPARE(ColorOf(window.Label1(index)), tip.isEmpty() ? "#ffff00" : "#ff0000");
     }
 
     void positionCentredStoredOrDefault_data() {
