@@ -7,6 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libxcb1-dev
     qt6-tools-dev            # Qt Designer plugin for the animated label
+    qt6-l10n-tools           # lupdate and lrelease for the English interface
+    qt6-translations-l10n    # Qt's own texts (standard buttons and dialogs) in Japanese
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
     # the look-alike drawn for the default face "Comic Sans MS", which Linux does not have
@@ -16,6 +18,7 @@ packages=(
     # end-to-end tests and benchmarks of the real program
     xvfb xauth x11-utils x11-xserver-utils xdotool faketime icewm imagemagick wmctrl
     dbus                     # a private session bus for the StatusNotifierItem test
+    at-spi2-core python3-pyatspi  # the calendar read through the accessibility bus
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian
     appstream desktop-file-utils  # the metainfo and menu entry checked as software centres read them

@@ -6,6 +6,7 @@
 #include "desktop_window.h"
 #include "font_substitutes.h"
 #include "instance_lock.h"
+#include "interface_language.h"
 #include "message_format.h"
 #include "pelnor_config.h"
 #include "pelnor_desig.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     UseLookAlikeFaces();
+    InstallInterfaceLanguage(QCoreApplication::applicationDirPath());
 
     const QString programDir = QCoreApplication::applicationDirPath();
     RegisterBundledComponents(programDir);
