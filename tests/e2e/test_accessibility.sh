@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The calendar as a screen reader reads it through AT-SPI: the window named by the month, today,
 # a holiday and a Saturday told by their cells, the title taking the focus on a click, and the
-# month designation and customisation dialogs' fields named. Runs on a private session bus
-# (dbus-run-session), which starts the accessibility bus on demand.
+# month designation and customisation dialogs' fields named.
 #   test_accessibility.sh <path to Pelnor> <folder for artifacts>
 set -u
 PELNOR=$1
@@ -12,6 +11,13 @@ HERE=$(dirname "$0")
 source "$HERE/harness.sh"
 
 start_desktop || exit 1
+# A private session bus, started inside the private home: the accessibility bus and registry it
+# starts on demand keep their sockets there, apart from every other test's.
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$E2E_ROOT/bus" ||
+    { log "no session bus"; exit 1; }
+{ read -r DBUS_SESSION_BUS_ADDRESS && read -r bus_pid; } <"$E2E_ROOT/bus"
+export DBUS_SESSION_BUS_ADDRESS
+E2E_PIDS+=("$bus_pid")
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # A day off of this month from the holiday file, away from today.
@@ -24,7 +30,8 @@ start_pelnor || exit 1
 rendered_screenshot "$ARTIFACTS/accessibility.png"
 
 TREE=$E2E_ROOT/tree.txt
-read_tree() { timeout 30 python3 "$HERE/accessible_tree.py" Pelnor >"$TREE" 2>"$E2E_ROOT/tree.err"; }
+# Debian's own Python, which python3-pyatspi installs into (not whatever python3 is first on PATH).
+read_tree() { timeout 30 /usr/bin/python3 "$HERE/accessible_tree.py" Pelnor >"$TREE" 2>"$E2E_ROOT/tree.err"; }
 # has <role> <name> <description pattern>: an object of the tree (the description a grep -E
 # pattern over the whole description).
 has() { grep -qE "^$1\|$(sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$2")\|$3\|" "$TREE"; }
@@ -33,7 +40,9 @@ day_name() { LC_ALL=C date -d "$year-$month-$1" +'%A %-d %B %Y'; } # the default
 check "the calendar is on the accessibility bus" wait_until 20 read_tree
 cp "$TREE" "$ARTIFACTS/accessible-tree.txt"
 month_name=$(LC_ALL=C date +'%B %Y')
-check "the window is named by the month ($month_name)" has frame "$month_name" ""
+# The window itself: the application's first child.
+check "the window is named by the month ($month_name)" \
+    test "$(sed -n 2p "$TREE" | cut -d'|' -f2)" = "$month_name"
 check "today's cell says so ($(day_name "$day"))" has label "$(day_name "$day")" "today(, .*)?"
 check "the holiday's cell names it" has label "$(day_name "$holiday")" "holiday \(試験の休日\)(, .*)?"
 for d in $(seq 1 28); do
