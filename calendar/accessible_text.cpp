@@ -2,7 +2,7 @@
 
 #include "date_text.h"
 
-#include <QStringList>
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -10,15 +10,23 @@ namespace {
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
 
-constexpr std::array<const char*, 7> kEnglishWeekdayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+using WeekdayNames = std::array<QString, 7>;
 
-QString WeekdayName(int weekday, bool japanese) {
-    if (japanese) {
-        // 2 January 2000 is a Sunday.
-        return FormatDate(QDate(2000, 1, 1 + weekday), u"aaa") + QStringLiteral("曜日");
-    }
-    return QString::fromLatin1(kEnglishWeekdayNames.at(static_cast<size_t>(weekday - 1)));
+const QString& WeekdayName(int weekday, bool japanese) {
+    static const WeekdayNames japaneseNames = [] {
+        WeekdayNames names;
+        for (int i = 0; i < 7; ++i) {
+            // 2 January 2000 is a Sunday.
+            names[static_cast<size_t>(i)] =
+                FormatDate(QDate(2000, 1, 2 + i), u"aaa") + QStringLiteral("曜日");
+        }
+        return names;
+    }();
+    static const WeekdayNames englishNames = {
+        QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
+        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+        QStringLiteral("Saturday")};
+    return (japanese ? japaneseNames : englishNames).at(static_cast<size_t>(weekday - 1));
 }
 
 // "祝日（元日）" or "holiday (元日)"; the bare kind without a name.
@@ -26,49 +34,57 @@ QString Named(const QString& kind, const QString& name, bool japanese) {
     if (name.isEmpty()) {
         return kind;
     }
-    return japanese ? kind + u'（' + name + u'）' : kind + QStringLiteral(" (") + name + u')';
+    if (japanese) {
+        return kind % u'（' % name % u'）';
+    }
+    return kind % QLatin1StringView(" (") % name % u')';
 }
 
 } // namespace
 
 QString AccessibleMonthName(QDate D, bool japanese) {
     if (japanese) {
-        return QStringLiteral("%1年%2月").arg(D.year()).arg(D.month());
+        return QString::number(D.year()) % u'年' % QString::number(D.month()) % u'月';
     }
-    return FormatDate(D, u"mmmm") + u' ' + QString::number(D.year());
+    return FormatDate(D, u"mmmm") % u' ' % QString::number(D.year());
 }
 
-QString AccessibleDayName(QDate date, bool japanese) {
-    const QString weekday = WeekdayName(WeekdaySundayFirst(date), japanese);
+QString AccessibleDayName(const QString& monthName, const QString& dayNumber, int weekday,
+                          bool japanese) {
+    const QString& weekdayName = WeekdayName(weekday, japanese);
     if (japanese) {
-        return QStringLiteral("%1年%2月%3日 %4")
-            .arg(date.year())
-            .arg(date.month())
-            .arg(date.day())
-            .arg(weekday);
+        return monthName % dayNumber % QStringLiteral("日 ") % weekdayName;
     }
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(weekday)
-        .arg(date.day())
-        .arg(FormatDate(date, u"mmmm"))
-        .arg(date.year());
+    return weekdayName % u' ' % dayNumber % u' ' % monthName;
 }
 
 QString AccessibleDayDescription(const DayKinds& kinds, bool japanese) {
-    QStringList parts;
+    const bool weekend = kinds.weekday == kSunday || kinds.weekday == kSaturday;
+    if (!kinds.today && !kinds.holidayName && !kinds.memorialTip) {
+        // Most days: nothing, or a name made once.
+        return weekend ? WeekdayName(kinds.weekday, japanese) : QString();
+    }
+    const QString separator = japanese ? QStringLiteral("、") : QStringLiteral(", ");
+    QString text;
+    const auto add = [&](const QString& part) {
+        if (!text.isEmpty()) {
+            text += separator;
+        }
+        text += part;
+    };
     if (kinds.today) {
-        parts << (japanese ? QStringLiteral("今日") : QStringLiteral("today"));
+        add(japanese ? QStringLiteral("今日") : QStringLiteral("today"));
     }
     if (kinds.holidayName) {
-        parts << Named(japanese ? QStringLiteral("祝日") : QStringLiteral("holiday"),
-                       *kinds.holidayName, japanese);
+        add(Named(japanese ? QStringLiteral("祝日") : QStringLiteral("holiday"), *kinds.holidayName,
+                  japanese));
     }
     if (kinds.memorialTip) {
-        parts << Named(japanese ? QStringLiteral("記念日") : QStringLiteral("memorial day"),
-                       *kinds.memorialTip, japanese);
+        add(Named(japanese ? QStringLiteral("記念日") : QStringLiteral("memorial day"),
+                  *kinds.memorialTip, japanese));
     }
-    if (kinds.weekday == kSunday || kinds.weekday == kSaturday) {
-        parts << WeekdayName(kinds.weekday, japanese);
+    if (weekend) {
+        add(WeekdayName(kinds.weekday, japanese));
     }
-    return parts.join(japanese ? QStringLiteral("、") : QStringLiteral(", "));
+    return text;
 }

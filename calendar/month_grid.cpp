@@ -113,8 +113,8 @@ MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
             cell.color = settings.iColor[5];
             cell.bold = true;
         }
-        const QDate date(D.year(), month, day);
-        cell.accessibleName = AccessibleDayName(date, japaneseTitle);
+        cell.accessibleName =
+            AccessibleDayName(grid.accessibleName, cell.caption, kinds.weekday, japaneseTitle);
         cell.accessibleDescription = AccessibleDayDescription(kinds, japaneseTitle);
     }
     return grid;
