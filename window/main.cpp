@@ -17,6 +17,7 @@
 #include "settings_store.h"
 #include "termination_signals.h"
 #include "window_log.h"
+#include "window_role.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     QuitOnTerminationSignals();
     UseLookAlikeFaces();
     InstallInterfaceLanguage(QCoreApplication::applicationDirPath());
+    ExposeMainWindowAsWindow();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     RegisterBundledComponents(programDir);

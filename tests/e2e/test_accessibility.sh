@@ -40,9 +40,7 @@ day_name() { LC_ALL=C date -d "$year-$month-$1" +'%A %-d %B %Y'; } # the default
 check "the calendar is on the accessibility bus" wait_until 20 read_tree
 cp "$TREE" "$ARTIFACTS/accessible-tree.txt"
 month_name=$(LC_ALL=C date +'%B %Y')
-# The window itself: the application's first child.
-check "the window is named by the month ($month_name)" \
-    test "$(sed -n 2p "$TREE" | cut -d'|' -f2)" = "$month_name"
+check "the window is a frame named by the month ($month_name)" has frame "$month_name" ""
 check "today's cell says so ($(day_name "$day"))" has label "$(day_name "$day")" "today(, .*)?"
 check "the holiday's cell names it" has label "$(day_name "$holiday")" "holiday \(試験の休日\)(, .*)?"
 for d in $(seq 1 28); do
@@ -74,4 +72,5 @@ check "its memorial day field" has text 日 "1から31の日、2桁まで"
 check "its tip field" has text Tipテキスト ""
 
 stop_pelnor
+check "the calendar ends normally (a sanitized build: without a leak)" test "$PELNOR_STATUS" -eq 0
 finish
