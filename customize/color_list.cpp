@@ -1,12 +1,17 @@
 #include "color_list.h"
 
 #include <QComboBox>
-#include <QStringList>
+#include <QCoreApplication>
 
 void FillColorList(QComboBox* list) {
-    list->addItems({QStringLiteral("黒"), QStringLiteral("青"), QStringLiteral("緑"),
-                    QStringLiteral("水色"), QStringLiteral("赤"), QStringLiteral("紫"),
-                    QStringLiteral("黄色"), QStringLiteral("白")});
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("ColorList", "黒"),   QT_TRANSLATE_NOOP("ColorList", "青"),
+        QT_TRANSLATE_NOOP("ColorList", "緑"),   QT_TRANSLATE_NOOP("ColorList", "水色"),
+        QT_TRANSLATE_NOOP("ColorList", "赤"),   QT_TRANSLATE_NOOP("ColorList", "紫"),
+        QT_TRANSLATE_NOOP("ColorList", "黄色"), QT_TRANSLATE_NOOP("ColorList", "白")};
+    for (const char* name : names) {
+        list->addItem(QCoreApplication::translate("ColorList", name));
+    }
 }
 
 void SelectColorCode(QComboBox* list, ColorCode code) {

@@ -4,6 +4,7 @@
 #include "component/dispatch.h"
 #include "customize_log.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,6 +23,11 @@ constexpr qint32 kRed = 255; // 0x00BBGGRR
 constexpr qint16 kMarqueeLeft = 3;
 
 } // namespace
+
+QString WarningText() {
+    return QCoreApplication::translate(
+        "WarningLabel", "注意！ 日本語を選択する場合は日本語のフォントを指定してください");
+}
 
 QWidget* CreateWarningLabel(QWidget* parent) {
     const Activation made = CreateObject(QStringLiteral("Plimsa.AniLabel"), parent);
@@ -45,7 +51,7 @@ QWidget* CreateWarningLabel(QWidget* parent) {
         {kFontSize, 11.0f},
         {kFontBold, kTrue},
         {kTimerInterval, 50},
-        {kText, kWarningText},
+        {kText, WarningText()},
         {kAnimationStyle, kMarqueeLeft},
     };
     for (const auto& [dispId, value] : setup) {

@@ -6,6 +6,7 @@
 #include "desktop_window.h"
 #include "font_substitutes.h"
 #include "instance_lock.h"
+#include "interface_language.h"
 #include "message_format.h"
 #include "pelnor_config.h"
 #include "pelnor_desig.h"
@@ -17,6 +18,7 @@
 #include "termination_signals.h"
 #include "wayland_session.h"
 #include "window_log.h"
+#include "window_role.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     UseLookAlikeFaces();
+    InstallInterfaceLanguage(QCoreApplication::applicationDirPath());
+    ExposeMainWindowAsWindow();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     RegisterBundledComponents(programDir);

@@ -210,7 +210,7 @@ private slots:
         // Set up in its order: red, sized to the text, 11 points bold, 50 ms, left marquee.
         QWidget* warning = dialog->AniLabel1();
         QVERIFY(warning);
-        const QVariantList expected{255, -1, 11.0, -1, 50, kWarningText, 3};
+        const QVariantList expected{255, -1, 11.0, -1, 50, WarningText(), 3};
         const qint32 dispIds[] = {0x68030005, 0x68030011, 0x68030008, 0x6803000A,
                                   0x68030001, 0x6803000D, 0x68030000};
         for (size_t i = 0; i < std::size(dispIds); ++i) {
@@ -219,7 +219,7 @@ private slots:
         auto* label1 = warning->findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         ClickTab(dialog, 2);
-        QTRY_VERIFY(label1->text() != kWarningText); // it runs once it can be seen
+        QTRY_VERIFY(label1->text() != WarningText()); // it runs once it can be seen
     }
 
     // Cancel, Esc and the close box: nothing changes, nothing is stored or drawn, the dialog

@@ -55,6 +55,10 @@ fresh_home() {
     export HOME=$E2E_HOME
     export XDG_CONFIG_HOME=$E2E_HOME/config XDG_DATA_HOME=$E2E_HOME/data
     export XDG_RUNTIME_DIR=$E2E_HOME/runtime XDG_CACHE_HOME=$E2E_HOME/cache
+    # The interface's own Japanese texts, which the checks look for, whatever the caller's
+    # desktop language.
+    export LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES LANGUAGE
 }
 
 # start_x_server [Xvfb screen arguments]: a private display (one 1024 x 768 screen unless told)
