@@ -1,0 +1,118 @@
+// Where the calendar's memory goes, stage by stage, in one process built from the program's
+// own parts: the month on the screen alone; with the tray icon and its menu; with both dialogs
+// loaded hidden; after each dialog was opened once and closed. Each stage prints its resident
+// and private totals and the largest mappings (libraries, faces, heap).
+//   memory_stages [largest mappings per stage]   (needs libTrelvo.so and libPlimsa.so beside it)
+#include "calendar_settings.h"
+#include "clock.h"
+#include "component/component_activation.h"
+#include "component/component_loader.h"
+#include "component/dispatch.h"
+#include "pelnor_config.h"
+#include "pelnor_desig.h"
+#include "pelnor_dummy.h"
+#include "pelnor_main.h"
+#include "pelnor_mod.h"
+#include "process_memory.h"
+#include "settings_store.h"
+#include "window_handles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString kTrayIconClass = QStringLiteral("{cf6b2ed8-e182-486c-8ab5-70f39f688cda}");
+
+// Events for a while, so that what a stage started (painting, the tray's embedding, timers)
+// has happened before the memory is read.
+void Settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool Register(const char* fileName) {
+    QString error;
+    const ComponentLibrary* library =
+        LoadComponentLibrary(QCoreApplication::applicationDirPath() + u'/' + fileName, &error);
+    if (library == nullptr || library->registerServer() != kResultOk) {
+        std::fprintf(stderr, "memory_stages: %s %s\n", fileName, qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
+
+// show() gives the dialog it put on the screen.
+template <typename Show> void OpenAndClose(Show&& show) {
+    QDialog& dialog = *show();
+    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Settle(300);
+    dialog.reject();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // A private settings file and registry, so a benchmark never touches the user's.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    QApplication application(argc, argv);
+    const int largest = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const QString self = QStringLiteral("self");
+
+    // The month alone: the tray's class is not registered yet, so the window puts up no icon.
+    QLoggingCategory::setFilterRules(QStringLiteral("pelnor.window.warning=false"));
+    SystemClock clock;
+    PelnorMod mod(clock, home.path());
+    SettingsStore store(QString::fromLatin1(kSettingsApplication));
+    PelnorMain mainWindow(mod, store, PrimaryScreenMetrics());
+    mainWindow.Form_Load();
+    Settle(1000);
+    PrintMemoryBreakdown("month only", self, largest);
+
+    if (!Register("libTrelvo.so") || !Register("libPlimsa.so")) {
+        return 1;
+    }
+    const Activation tray = CreateObject(kTrayIconClass, &mainWindow);
+    QVariantList arguments{WindowHandleOf(&mainWindow), IconHandleOf(mainWindow.windowIcon()),
+                           QStringLiteral("VantuPelnor")};
+    if (tray.object == nullptr ||
+        !InvokeMethod(*tray.object, QStringLiteral("SetIcon"), arguments).ok) {
+        std::fprintf(stderr, "memory_stages: no tray icon %s\n", qUtf8Printable(tray.error));
+        return 1;
+    }
+    PelnorDummy menuOwner(mod, mainWindow);
+    Settle(1000);
+    PrintMemoryBreakdown("with the tray icon and its menu", self, largest);
+
+    LoadPelnorConfig(mod, store, &mainWindow);
+    LoadPelnorDesig(mod);
+    Settle(1000);
+    PrintMemoryBreakdown("with both dialogs loaded hidden", self, largest);
+
+    OpenAndClose([&] {
+        ShowPelnorConfig(mod, store, &mainWindow);
+        return LoadedPelnorConfig();
+    });
+    OpenAndClose([&] {
+        ShowPelnorDesig(mod);
+        return LoadedPelnorDesig();
+    });
+    Settle(1000);
+    PrintMemoryBreakdown("after each dialog was opened once", self, largest);
+    return 0;
+}
