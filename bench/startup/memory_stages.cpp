@@ -1,8 +1,9 @@
 // Where the calendar's memory goes, stage by stage, in one process built from the program's
 // own parts: the month on the screen alone; with the tray icon and its menu; with both dialogs
-// loaded hidden; after each dialog was opened once and closed. Each stage prints its resident
-// and private totals and the largest mappings (libraries, faces, heap).
-//   memory_stages [largest mappings per stage]   (needs libTrelvo.so and libPlimsa.so beside it)
+// loaded hidden; after each dialog was opened once and closed. The first stage prints its
+// resident and private totals and the largest mappings (libraries, faces, heap); each later one
+// its totals and what grew by 64 KiB or more.
+//   memory_stages [largest mappings]   (needs libTrelvo.so and libPlimsa.so beside it)
 #include "calendar_settings.h"
 #include "clock.h"
 #include "component/component_activation.h"
@@ -63,6 +64,28 @@ template <typename Show> void OpenAndClose(Show&& show) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Totals and growth since the stage before.
+class Stages {
+public:
+    explicit Stages(int largest) : largest_(largest) {}
+    void Print(const char* stage) {
+        const QString self = QStringLiteral("self");
+        if (last_.empty()) {
+            PrintMemoryBreakdown(stage, self, largest_);
+        } else {
+            const MemoryTotals totals = ReadMemoryTotals(self);
+            std::printf("%-38s resident %7ld KiB   private %7ld KiB, grown:\n", stage,
+                        totals.rssKiB, totals.privateKiB);
+            PrintMemoryGrowth(last_, ReadMappingShares(self), 64);
+        }
+        last_ = ReadMappingShares(self);
+    }
+
+private:
+    int largest_;
+    std::vector<MappingShare> last_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,7 +95,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     QApplication application(argc, argv);
     const int largest = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const QString self = QStringLiteral("self");
+    Stages stages(largest);
 
     // The month alone: the tray's class is not registered yet, so the window puts up no icon.
     QLoggingCategory::setFilterRules(QStringLiteral("pelnor.window.warning=false"));
@@ -82,7 +105,7 @@ int main(int argc, char* argv[]) {
     PelnorMain mainWindow(mod, store, PrimaryScreenMetrics());
     mainWindow.Form_Load();
     Settle(1000);
-    PrintMemoryBreakdown("month only", self, largest);
+    stages.Print("month only");
 
     if (!Register("libTrelvo.so") || !Register("libPlimsa.so")) {
         return 1;
@@ -97,12 +120,12 @@ int main(int argc, char* argv[]) {
     }
     PelnorDummy menuOwner(mod, mainWindow);
     Settle(1000);
-    PrintMemoryBreakdown("with the tray icon and its menu", self, largest);
+    stages.Print("with the tray icon and its menu");
 
     LoadPelnorConfig(mod, store, &mainWindow);
     LoadPelnorDesig(mod);
     Settle(1000);
-    PrintMemoryBreakdown("with both dialogs loaded hidden", self, largest);
+    stages.Print("with both dialogs loaded hidden");
 
     OpenAndClose([&] {
         ShowPelnorConfig(mod, store, &mainWindow);
@@ -113,6 +136,6 @@ int main(int argc, char* argv[]) {
         return LoadedPelnorDesig();
     });
     Settle(1000);
-    PrintMemoryBreakdown("after each dialog was opened once", self, largest);
+    stages.Print("after each dialog was opened once");
     return 0;
 }

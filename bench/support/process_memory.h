@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -89,5 +90,35 @@ inline void PrintMemoryBreakdown(const char* stage, const QString& pid, int larg
     for (size_t i = 0; i < shares.size() && i < static_cast<size_t>(largest); ++i) {
         std::printf("    %-42s %7ld KiB resident %7ld KiB private\n", shares[i].name.constData(),
                     shares[i].rssKiB, shares[i].privateKiB);
+    }
+}
+
+// What grew (or shrank) by at least threshold KiB of resident or private memory since before,
+// largest change first.
+inline void PrintMemoryGrowth(const std::vector<MappingShare>& before,
+                              const std::vector<MappingShare>& after, long thresholdKiB) {
+    std::map<QByteArray, MappingShare> change;
+    for (const MappingShare& share : after) {
+        change[share.name] = share;
+    }
+    for (const MappingShare& share : before) {
+        MappingShare& grown = change[share.name];
+        grown.name = share.name;
+        grown.rssKiB -= share.rssKiB;
+        grown.privateKiB -= share.privateKiB;
+    }
+    std::vector<MappingShare> changes;
+    for (auto& [name, share] : change) {
+        if (std::labs(share.rssKiB) >= thresholdKiB ||
+            std::labs(share.privateKiB) >= thresholdKiB) {
+            changes.push_back(share);
+        }
+    }
+    std::sort(changes.begin(), changes.end(), [](const MappingShare& a, const MappingShare& b) {
+        return std::labs(a.rssKiB) > std::labs(b.rssKiB);
+    });
+    for (const MappingShare& share : changes) {
+        std::printf("    %-42s %+7ld KiB resident %+7ld KiB private\n", share.name.constData(),
+                    share.rssKiB, share.privateKiB);
     }
 }
