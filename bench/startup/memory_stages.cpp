@@ -74,8 +74,8 @@ public:
             PrintMemoryBreakdown(stage, self, largest_);
         } else {
             const MemoryTotals totals = ReadMemoryTotals(self);
-            std::printf("%-38s resident %7ld KiB   private %7ld KiB, grown:\n", stage,
-                        totals.rssKiB, totals.privateKiB);
+            std::printf("%-38s resident %7ld KiB   private %7ld KiB (dirty %ld), grown:\n", stage,
+                        totals.rssKiB, totals.privateKiB, totals.dirtyKiB);
             PrintMemoryGrowth(last_, ReadMappingShares(self), 64);
         }
         last_ = ReadMappingShares(self);
@@ -103,13 +103,18 @@ int main(int argc, char* argv[]) {
     PelnorMod mod(clock, home.path());
     SettingsStore store(QString::fromLatin1(kSettingsApplication));
     PelnorMain mainWindow(mod, store, PrimaryScreenMetrics());
+    QElapsedTimer timer;
+    timer.start();
     mainWindow.Form_Load();
+    std::printf("the window's load step without the tray: %.1f ms\n",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
     Settle(1000);
     stages.Print("month only");
 
-    if (!Register("libTrelvo.so") || !Register("libPlimsa.so")) {
+    if (!Register("libTrelvo.so")) {
         return 1;
     }
+    timer.start();
     const Activation tray = CreateObject(kTrayIconClass, &mainWindow);
     QVariantList arguments{WindowHandleOf(&mainWindow), IconHandleOf(mainWindow.windowIcon()),
                            QStringLiteral("VantuPelnor")};
@@ -118,10 +123,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "memory_stages: no tray icon %s\n", qUtf8Printable(tray.error));
         return 1;
     }
+    std::printf("the tray icon put up: %.1f ms\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     PelnorDummy menuOwner(mod, mainWindow);
     Settle(1000);
     stages.Print("with the tray icon and its menu");
 
+    if (!Register("libPlimsa.so")) {
+        return 1;
+    }
     LoadPelnorConfig(mod, store, &mainWindow);
     LoadPelnorDesig(mod);
     Settle(1000);

@@ -86,6 +86,7 @@ struct Series {
     std::vector<double> startMs;
     std::vector<long> rssKiB;
     std::vector<long> privateKiB;
+    std::vector<long> dirtyKiB;
 };
 
 template <typename T> double Ratio(T a, T b) {
@@ -118,25 +119,29 @@ int main(int argc, char** argv) {
             series[which].startMs.push_back(sample.startMs);
             series[which].rssKiB.push_back(sample.memory.rssKiB);
             series[which].privateKiB.push_back(sample.memory.privateKiB);
+            series[which].dirtyKiB.push_back(sample.memory.dirtyKiB);
         }
     }
     std::printf("runs: %d each, in turn                      median (minimum)\n", runs);
     for (int which = 0; which < 2; ++which) {
         const Series& s = series[which];
         std::printf("%s\n  start %7.1f ms (%7.1f)   resident %6ld KiB (%6ld)   private %6ld KiB "
-                    "(%6ld)\n",
+                    "(%6ld)   private dirty %6ld KiB (%6ld)\n",
                     qUtf8Printable(programs[which]), Median(s.startMs), Minimum(s.startMs),
                     Median(s.rssKiB), Minimum(s.rssKiB), Median(s.privateKiB),
-                    Minimum(s.privateKiB));
+                    Minimum(s.privateKiB), Median(s.dirtyKiB), Minimum(s.dirtyKiB));
     }
     const Series& a = series[0];
     const Series& b = series[1];
     std::printf(
         "ratio of medians (of minima): start %.2f (%.2f), target <= 1.15;  resident %.2f "
-        "(%.2f), target <= 1.15;  private %.2f (%.2f), target <= 1.5\n",
+        "(%.2f), target <= 1.15;  private %.2f (%.2f), target <= 1.5;  private dirty %.2f "
+        "(%.2f)\n",
         Ratio(Median(a.startMs), Median(b.startMs)), Ratio(Minimum(a.startMs), Minimum(b.startMs)),
         Ratio(Median(a.rssKiB), Median(b.rssKiB)), Ratio(Minimum(a.rssKiB), Minimum(b.rssKiB)),
         Ratio(Median(a.privateKiB), Median(b.privateKiB)),
-        Ratio(Minimum(a.privateKiB), Minimum(b.privateKiB)));
+        Ratio(Minimum(a.privateKiB), Minimum(b.privateKiB)),
+        Ratio(Median(a.dirtyKiB), Median(b.dirtyKiB)),
+        Ratio(Minimum(a.dirtyKiB), Minimum(b.dirtyKiB)));
     return 0;
 }

@@ -13,6 +13,10 @@
 struct MemoryTotals {
     long rssKiB = -1;
     long privateKiB = -1; // Private_Clean + Private_Dirty: what this process alone holds
+    // Private_Dirty alone: written pages, which no other process can share. Clean pages of a
+    // library count as private only while no other process maps them, which on a shared machine
+    // comes and goes.
+    long dirtyKiB = -1;
 };
 
 struct MappingShare {
@@ -42,8 +46,11 @@ inline MemoryTotals ReadMemoryTotals(const QString& pid) {
     for (const QByteArray& line : rollup.split('\n')) {
         if (line.startsWith("Rss:")) {
             totals.rssKiB = KiBField(line);
-        } else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:")) {
+        } else if (line.startsWith("Private_Clean:")) {
             totals.privateKiB += KiBField(line);
+        } else if (line.startsWith("Private_Dirty:")) {
+            totals.dirtyKiB = KiBField(line);
+            totals.privateKiB += totals.dirtyKiB;
         }
     }
     return totals;
@@ -84,8 +91,8 @@ inline std::vector<MappingShare> ReadMappingShares(const QString& pid) {
 // One line of totals, then the largest mappings.
 inline void PrintMemoryBreakdown(const char* stage, const QString& pid, int largest) {
     const MemoryTotals totals = ReadMemoryTotals(pid);
-    std::printf("%-38s resident %7ld KiB   private %7ld KiB\n", stage, totals.rssKiB,
-                totals.privateKiB);
+    std::printf("%-38s resident %7ld KiB   private %7ld KiB (dirty %ld)\n", stage, totals.rssKiB,
+                totals.privateKiB, totals.dirtyKiB);
     const std::vector<MappingShare> shares = ReadMappingShares(pid);
     for (size_t i = 0; i < shares.size() && i < static_cast<size_t>(largest); ++i) {
         std::printf("    %-42s %7ld KiB resident %7ld KiB private\n", shares[i].name.constData(),
