@@ -74,14 +74,15 @@ void Unload() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && QByteArray(argv[1]) == "--register") { // into the parent's private registry
+        QCoreApplication registering(argc, argv);
+        return RegisterPlimsa();
+    }
     // A private settings file and registry, so a benchmark never touches the user's.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     QApplication application(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--register") {
-        return RegisterPlimsa();
-    }
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     if (QProcess::execute(QCoreApplication::applicationFilePath(), {"--register"}) != 0) {
         return 1;
