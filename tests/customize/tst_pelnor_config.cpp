@@ -742,6 +742,37 @@ private slots:
         QCOMPARE(calendar_->lowered, 2);
     }
 
+    // Loaded at the first customise command: a month moved to and settings changed elsewhere
+    // since the start are what it shows, and its OK draws the month moved to.
+    void firstOpeningAfterChangesElsewhere() {
+        Start();
+        QVERIFY(calendar_->mod.ShowMonthOffset(3)); // August 2024
+        CalendarSettings changed = calendar_->mod.settings;
+        changed.stFontName = QStringLiteral("DejaVu Serif");
+        changed.iColor.at(1) = 15;
+        changed.bJapanese.at(2) = true;
+        changed.holidayRules = HolidayRules::Table;
+        calendar_->mod.UpdateSettings(changed);
+        QVERIFY(LoadedPelnorConfig() == nullptr);
+        calendar_->rendered.clear();
+        PelnorConfig* dialog = Customise();
+        QCOMPARE(dialog->LblFontName()->text(), "DejaVu Serif");
+        QCOMPARE(ColorTexts(dialog), (QStringList{"白", "黄色", "青", "赤", "緑"}));
+        QCOMPARE(dialog->Combo2(0)->currentText(), "英語");
+        QCOMPARE(dialog->Combo2(1)->currentText(), "日本語");
+        QVERIFY(!dialog->chkHolidayLaw()->isChecked());
+        QVERIFY(dialog->AniLabel1() != nullptr);
+        QCOMPARE(calendar_->lowered, 1);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QVERIFY(Unloaded());
+        QCOMPARE(calendar_->mod.MonthOffset(), 3);
+        const MonthGrid& shown = calendar_->rendered.back();
+        QCOMPARE(shown.title.caption, "2024  August");
+        QCOMPARE(shown.fontName, "DejaVu Serif");
+        QCOMPARE(shown.headers[0].caption, "日");
+        QCOMPARE(Stored("Color1"), "15");
+    }
+
     // Without the control library the dialog still works, and says what is missing.
     void withoutTheWarningControl() {
         QCOMPARE(plimsa_->unregisterServer(), kResultOk);
