@@ -4,8 +4,8 @@
 
 #include "calendar_settings.h"
 #include "color_list.h"
-#include "customize_log.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "memorial_tab.h"
 #include "pelnor_mod.h"
 #include "screen_backdrop.h"
@@ -215,7 +215,7 @@ void PelnorConfig::cmdOK_Click() {
     SaveSettings(store_, changed);
     mod_.UpdateSettings(changed);
     if (!mod_.ShowMonthOffset(0)) {
-        qCWarning(lcCustomize, "the month shown cannot be drawn again");
+        qCWarning(lcDialogs, "the month shown cannot be drawn again");
     }
     accept();
 }

@@ -4,12 +4,13 @@
 
 #include "date_text.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "masked_digit_edit.h"
 #include "memorial_entry.h"
+#include "month_jump.h"
 #include "pelnor_mod.h"
 #include "text_place.h"
 #include "twips_geometry.h"
-#include "window_log.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -100,12 +101,10 @@ void PelnorDesig::cmdOK_Click() {
     }
     // Enter in the month field reaches OK without the field being left: correct it here too.
     MaskEdBox2_LostFocus();
-    const qint64 Y = maskEdBox1_->Value().toLongLong();
-    const qint64 M = maskEdBox2_->Value().toLongLong();
-    // The displayed month, counted in months, is the current one moved by iMonthOffset.
-    const QDate today = mod_.clock().Today();
-    const qint64 displayed = 12 * qint64{today.year()} + today.month() + mod_.MonthOffset();
-    JumpBy(12 * Y + M - displayed, true);
+    JumpBy(MonthsFromDisplayedTo(mod_.clock().Today(), mod_.MonthOffset(),
+                                 maskEdBox1_->Value().toLongLong(),
+                                 maskEdBox2_->Value().toLongLong()),
+           true);
 }
 
 void PelnorDesig::cmdThisMonth_Click() {
@@ -122,7 +121,7 @@ void PelnorDesig::JumpBy(qint64 months, bool fromTheField) {
                      .arg(kFirstShownYear)
                      .arg(kLastShownYear));
         } else {
-            qCWarning(lcWindow, "the current month cannot be shown");
+            qCWarning(lcDialogs, "the current month cannot be shown");
         }
         return;
     }

@@ -3,8 +3,8 @@
 #include "calendar_settings.h"
 #include "clock.h"
 #include "color_list.h"
-#include "customize_log.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "masked_digit_edit.h"
 #include "memorial_entry.h"
 
@@ -150,7 +150,7 @@ void MemorialTab::CreateControls() {
 void MemorialTab::FillMemorialTab(const CalendarSettings& settings) {
     std::optional<MemorialEntry> entry = EntryOfRule(settings.stMemorial);
     if (!entry) {
-        qCWarning(lcCustomize,
+        qCWarning(lcDialogs,
                   "the memorial tab cannot show the stored memorial day rule \"%s\"; it shows "
                   "no memorial day and keeps the rule unless the tab is changed",
                   qUtf8Printable(settings.stMemorial));

@@ -2,7 +2,7 @@
 
 #include "component/component_activation.h"
 #include "component/dispatch.h"
-#include "customize_log.h"
+#include "dialog_log.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -32,14 +32,14 @@ QString WarningText() {
 QWidget* CreateWarningLabel(QWidget* parent) {
     const Activation made = CreateObject(QStringLiteral("Plimsa.AniLabel"), parent);
     if (made.object == nullptr) {
-        qCWarning(lcCustomize, "the customisation dialog shows no running warning: %s",
+        qCWarning(lcDialogs, "the customisation dialog shows no running warning: %s",
                   qUtf8Printable(made.error));
         return nullptr;
     }
     auto* control = qobject_cast<QWidget*>(made.object);
     if (control == nullptr) {
-        qCWarning(lcCustomize, "the customisation dialog shows no running warning: "
-                               "Plimsa.AniLabel made no control that can be placed");
+        qCWarning(lcDialogs, "the customisation dialog shows no running warning: "
+                             "Plimsa.AniLabel made no control that can be placed");
         delete made.object;
         return nullptr;
     }
@@ -57,7 +57,7 @@ QWidget* CreateWarningLabel(QWidget* parent) {
     for (const auto& [dispId, value] : setup) {
         const DispatchResult written = PutProperty(*control, dispId, value);
         if (!written.ok) {
-            qCWarning(lcCustomize, "the running warning: %s", qUtf8Printable(written.error));
+            qCWarning(lcDialogs, "the running warning: %s", qUtf8Printable(written.error));
         }
     }
     return control;
