@@ -1,5 +1,6 @@
 #include "month_grid.h"
 
+#include "accessible_text.h"
 #include "date_text.h"
 #include "memorial_rule.h"
 
@@ -59,7 +60,8 @@ ColorCode ColumnColor(const CalendarSettings& settings, int column) {
 }
 
 // The grid of D's month; holidayStep(cell, month, day, column) gives a day its holiday colour
-// and name, the one step in which the two kinds of holiday rules differ.
+// and name, the one step in which the two kinds of holiday rules differ, and returns the
+// holiday's name when the day is one.
 template <typename HolidayStep>
 MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
                    HolidayStep&& holidayStep) {
@@ -69,7 +71,9 @@ MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
         return grid;
     }
 
-    grid.title = {TitleText(D, settings.bJapanese[1]), settings.iColor[1]};
+    const bool japaneseTitle = settings.bJapanese[1];
+    grid.title = {TitleText(D, japaneseTitle), settings.iColor[1]};
+    grid.accessibleName = AccessibleMonthName(D, japaneseTitle);
     const std::array<QString, kColumns>& headerCaptions =
         WeekdayHeaderCaptions(settings.bJapanese[2]);
     for (size_t column = 0; column < kColumns; ++column) {
@@ -96,15 +100,22 @@ MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
         cell.day = day;
         cell.caption = DayCaption(day);
         cell.color = ColumnColor(settings, column);
-        holidayStep(cell, month, day, column);
+        DayKinds kinds;
+        kinds.today = day == today;
+        kinds.holidayName = holidayStep(cell, month, day, column);
+        kinds.weekday = column + 1;
         if (memorialDay == day) {
             cell.color = settings.iMemorialColor;
             cell.tooltip = settings.stMemorialTip;
+            kinds.memorialTip = settings.stMemorialTip;
         }
-        if (day == today) {
+        if (kinds.today) {
             cell.color = settings.iColor[5];
             cell.bold = true;
         }
+        cell.accessibleName =
+            AccessibleDayName(grid.accessibleName, cell.caption, kinds.weekday, japaneseTitle);
+        cell.accessibleDescription = AccessibleDayDescription(kinds, japaneseTitle);
     }
     return grid;
 }
@@ -113,25 +124,31 @@ MonthGrid FillGrid(QDate D, bool markToday, const CalendarSettings& settings,
 
 MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
                            HolidayTable& holidays) {
-    return FillGrid(D, markToday, settings, [&](DayCell& cell, int month, int day, int column) {
-        if (holidays.IsHoliday(month, day)) {
-            if (column == kSunday) {
-                holidays.MarkSubstitute(month, day + 1);
-            } else {
-                cell.color = settings.iColor[4];
-            }
-            cell.tooltip = holidays.Name(month, day);
-        }
-    });
+    return FillGrid(D, markToday, settings,
+                    [&](DayCell& cell, int month, int day, int column) -> std::optional<QString> {
+                        if (!holidays.IsHoliday(month, day)) {
+                            return std::nullopt;
+                        }
+                        if (column == kSunday) {
+                            holidays.MarkSubstitute(month, day + 1);
+                        } else {
+                            cell.color = settings.iColor[4];
+                        }
+                        cell.tooltip = holidays.Name(month, day);
+                        return cell.tooltip;
+                    });
 }
 
 MonthGrid ComputeMonthGrid(QDate D, bool markToday, const CalendarSettings& settings,
                            const MonthHolidays& holidays) {
-    return FillGrid(D, markToday, settings, [&](DayCell& cell, int, int day, int) {
-        const auto index = static_cast<size_t>(day);
-        if (holidays.isHoliday[index]) {
-            cell.color = settings.iColor[4];
-            cell.tooltip = holidays.names[index];
-        }
-    });
+    return FillGrid(D, markToday, settings,
+                    [&](DayCell& cell, int, int day, int) -> std::optional<QString> {
+                        const auto index = static_cast<size_t>(day);
+                        if (!holidays.isHoliday[index]) {
+                            return std::nullopt;
+                        }
+                        cell.color = settings.iColor[4];
+                        cell.tooltip = holidays.names[index];
+                        return cell.tooltip;
+                    });
 }

@@ -16,8 +16,8 @@ struct GridLabel {
     friend bool operator==(const GridLabel&, const GridLabel&) = default;
 };
 
-// An outside cell (no day of the month falls there) has an empty caption, colour 0, no tooltip
-// and no bold, so nothing of an earlier month lingers over it.
+// An outside cell (no day of the month falls there) has an empty caption, colour 0, no tooltip,
+// no bold and no accessible texts, so nothing of an earlier month lingers over it.
 struct DayCell {
     bool outside = true;
     int day = 0;
@@ -25,6 +25,10 @@ struct DayCell {
     ColorCode color = 0;
     QString tooltip;
     bool bold = false;
+    // For screen readers, in the title's notation: the date with its weekday, and what the day
+    // is (today, a holiday, the memorial day, Sunday or Saturday).
+    QString accessibleName;
+    QString accessibleDescription;
     friend bool operator==(const DayCell&, const DayCell&) = default;
 };
 
@@ -34,6 +38,8 @@ inline constexpr int kDayPointSize = 16;
 
 struct MonthGrid {
     GridLabel title;
+    // The month for screen readers, in the title's notation: "2026年12月", "December 2026".
+    QString accessibleName;
     std::array<GridLabel, 7> headers;
     // days[i] is Label1(7 + i): row i / 7, column i % 7 (0 = Sunday).
     std::array<DayCell, 42> days;

@@ -3,6 +3,7 @@
 #   lib/pelnor/                                      Plimsa, Trelvo, their core libraries and
 #                                                    pelnor-regsvr, found through $ORIGIN
 #   share/pelnor/Pelnor.html                         the help document
+#   share/pelnor/translations/pelnor_en.qm           the English interface
 #   share/applications/io.github.pelnor.Pelnor.desktop, share/icons/
 #                                                    the menu entry and its icon
 #   share/metainfo/io.github.pelnor.Pelnor.metainfo.xml  what software centres show

@@ -9,6 +9,8 @@ packages=(
     libxcb-xfixes0-dev       # told when a compositing manager starts or stops
     libxcb-composite0-dev libxcb-damage0-dev # the desktop manager's picture, and its repaints
     qt6-tools-dev            # Qt Designer plugin for the animated label
+    qt6-l10n-tools           # lupdate and lrelease for the English interface
+    qt6-translations-l10n    # Qt's own texts (standard buttons and dialogs) in Japanese
     # a Japanese font for era names, weekday headers and holiday names
     fonts-noto-cjk
     # the look-alike drawn for the default face "Comic Sans MS", which Linux does not have
@@ -26,6 +28,7 @@ packages=(
     # desktops with a desktop manager's window, a wallpaper setter, a second monitor
     openbox pcmanfm-qt xfwm4 xfdesktop4 xfconf feh  # feh: a wallpaper set as setters do
     xserver-xorg-core xserver-xorg-video-dummy
+    at-spi2-core python3-pyatspi  # the calendar read through the accessibility bus
     # the Debian package: dependencies found from the binaries, and its check
     dpkg-dev lintian
     appstream desktop-file-utils  # the metainfo and menu entry checked as software centres read them

@@ -11,7 +11,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== formatting"
-find platform calendar window customize anilabel trayicon tests bench fuzz \
+find platform calendar window dialogs anilabel trayicon tests bench fuzz tools \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 echo "== build and test (gcc, warnings as errors)"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,6 +35,24 @@ QString HelpDocumentFor(const QString& helpFile, const QString& programDir) {
     return located.isEmpty() ? beside : located;
 }
 
+QString HelpInLanguage(const QString& html, InterfaceLanguage language) {
+    if (language == InterfaceLanguage::Japanese) {
+        return html;
+    }
+    static constexpr QStringView kBodyStart = u"<body>";
+    const qsizetype japanese = html.indexOf(kBodyStart);
+    const qsizetype english = html.indexOf(u"<h1 id=\"english\">");
+    const qsizetype rule = english < 0 ? -1 : html.lastIndexOf(u"<hr>", english);
+    const qsizetype bodyEnd = html.lastIndexOf(u"</body>");
+    if (japanese < 0 || rule < japanese || english > bodyEnd) {
+        return html;
+    }
+    const qsizetype japaneseStart = japanese + kBodyStart.size();
+    return html.first(japaneseStart) + html.sliced(english, bodyEnd - english) +
+           QStringLiteral("<hr>") + html.sliced(japaneseStart, rule - japaneseStart) +
+           html.sliced(bodyEnd);
+}
+
 QWidget* ShowHelp(const QString& helpFile, const QString& programDir) {
     if (g_viewer.isNull()) {
         // A window of its own, not a child of the calendar: the window manager would keep a
@@ -50,9 +69,12 @@ QWidget* ShowHelp(const QString& helpFile, const QString& programDir) {
         g_viewer->resize(kHelpWidth, kHelpHeight);
     }
     const QString document = HelpDocumentFor(helpFile, programDir);
-    g_viewer->setWindowTitle(QStringLiteral("Pelnor ヘルプ"));
-    if (QFileInfo(document).isFile()) {
-        g_viewer->setSource(QUrl::fromLocalFile(document));
+    g_viewer->setWindowTitle(QCoreApplication::translate("HelpWindow", "Pelnor ヘルプ"));
+    QFile file(document);
+    if (file.open(QIODevice::ReadOnly)) {
+        g_viewer->document()->setBaseUrl(QUrl::fromLocalFile(document));
+        g_viewer->setHtml(
+            HelpInLanguage(QString::fromUtf8(file.readAll()), DesktopInterfaceLanguage()));
     } else {
         qCWarning(lcWindow, "the help document %s is missing", qUtf8Printable(document));
         g_viewer->setPlainText(QStringLiteral("ヘルプが見つかりません: %1\nThe help document %1 "

@@ -6,6 +6,7 @@
 #include "desktop_window.h"
 #include "font_substitutes.h"
 #include "instance_lock.h"
+#include "interface_language.h"
 #include "message_format.h"
 #include "pelnor_config.h"
 #include "pelnor_desig.h"
@@ -17,11 +18,11 @@
 #include "termination_signals.h"
 #include "wayland_session.h"
 #include "window_log.h"
+#include "window_role.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTimer>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     UseLookAlikeFaces();
+    InstallInterfaceLanguage(QCoreApplication::applicationDirPath());
+    ExposeMainWindowAsWindow();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     RegisterBundledComponents(programDir);
@@ -76,12 +79,9 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pelnorMain, &PelnorMain::Form_Unload);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &pelnorMain,
                      &PelnorMain::WritePosition);
+    // The dialogs and the animated label's library are loaded when the menu first asks for
+    // them, not at start: a calendar that runs all day need not hold what it seldom shows, and
+    // a dialog loaded then fills itself from the settings and the month of that moment.
     pelnorMain.Form_Load();
-    // The dialogs load hidden, as the menu finds them: once the month is on the screen, so that
-    // loading the animated label's library and the dialogs' faces does not hold it back.
-    QTimer::singleShot(0, &pelnorMain, [&mod, &store, &pelnorMain] {
-        LoadPelnorConfig(mod, store, &pelnorMain);
-        LoadPelnorDesig(mod);
-    });
     return QApplication::exec();
 }

@@ -10,15 +10,15 @@ PelnorDummy::PelnorDummy(PelnorMod& mod, PelnorMain& main, QWidget* parent)
     : QWidget(parent), mod_(mod), main_(main) {
     setWindowTitle(QStringLiteral("Form1"));
     mnuPop_ = new QMenu(QStringLiteral("PopupMenu"), this);
-    AddItem(QStringLiteral("前月(&P)"), &PelnorDummy::mnuPrevious_Click);
-    AddItem(QStringLiteral("翌月(&N)"), &PelnorDummy::mnuNext_Click);
-    AddItem(QStringLiteral("指定の月(&T)..."), &PelnorDummy::mnuDesig_Click);
+    AddItem(tr("前月(&P)"), &PelnorDummy::mnuPrevious_Click);
+    AddItem(tr("翌月(&N)"), &PelnorDummy::mnuNext_Click);
+    AddItem(tr("指定の月(&T)..."), &PelnorDummy::mnuDesig_Click);
     mnuPop_->addSeparator();
-    AddItem(QStringLiteral("カスタマイズ(&C)..."), &PelnorDummy::mnuConfig_Click);
+    AddItem(tr("カスタマイズ(&C)..."), &PelnorDummy::mnuConfig_Click);
     mnuPop_->addSeparator();
-    AddItem(QStringLiteral("ヘルプ(&H).."), &PelnorDummy::mnuHelp_Click);
+    AddItem(tr("ヘルプ(&H).."), &PelnorDummy::mnuHelp_Click);
     mnuPop_->addSeparator();
-    AddItem(QStringLiteral("終了(&Q)"), &PelnorDummy::mnuQuit_Click);
+    AddItem(tr("終了(&Q)"), &PelnorDummy::mnuQuit_Click);
 }
 
 QAction* PelnorDummy::AddItem(const QString& caption, void (PelnorDummy::*handler)()) {

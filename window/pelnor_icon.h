@@ -1,6 +1,6 @@
 #pragma once
-// The calendar's icon, a small month page, at every size a desktop asks for (drawn from
-// icons/pelnor.svg).
+// The calendar's icon, a small month page, at the sizes a tray or a window frame draws
+// (drawn from icons/pelnor.svg).
 #include <QIcon>
 
 QIcon PelnorIcon();

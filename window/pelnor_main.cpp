@@ -8,6 +8,7 @@
 #include "desktop_window.h"
 #include "help_window.h"
 #include "keyboard_placement.h"
+#include "month_announcement.h"
 #include "pelnor_icon.h"
 #include "pelnor_mod.h"
 #include "screen_backdrop.h"
@@ -347,6 +348,7 @@ void PelnorMain::mousePressEvent(QMouseEvent* event) {
     if (button == kLeftButton) {
         // A window manager gives a window of the desktop no keyboard on a click; it asks.
         TakeKeyboard();
+        AnnounceMonth(label2_);
     }
     Form_MouseDown(button, ShiftMaskOf(event->modifiers()),
                    static_cast<float>(event->position().x() * metrics_.twipsPerPixelX),
@@ -379,6 +381,7 @@ bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
             if (watched == Label1(index)) {
                 Label1_Click(index);
                 TakeKeyboard();
+                AnnounceMonth(label2_);
                 return true;
             }
         }
@@ -389,6 +392,9 @@ bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
 void PelnorMain::ApplyMonthGrid(const MonthGrid& grid) {
     const QString& face = grid.fontName;
     label2_->setText(grid.title.caption);
+    // Screen readers name the window and its title by the month, in the title's notation.
+    setAccessibleName(grid.accessibleName);
+    label2_->setAccessibleName(grid.accessibleName);
     for (size_t i = 0; i < grid.headers.size(); ++i) {
         label1_.at(i)->setText(grid.headers.at(i).caption);
     }
@@ -407,6 +413,8 @@ void PelnorMain::ApplyMonthGrid(const MonthGrid& grid) {
         const DayCell& cell = grid.days.at(i);
         QLabel* label = label1_.at(7 + i);
         SetBold(label, false);
+        label->setAccessibleName(cell.accessibleName);
+        label->setAccessibleDescription(cell.accessibleDescription);
         if (cell.outside) {
             label->setText(QString());
             // A tooltip of another month over an empty cell would be wrong.

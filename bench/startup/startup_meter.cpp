@@ -1,7 +1,11 @@
 // Starts a program again and again on the current X display and measures, side by side for
-// two programs, the time from exec to the first frame that shows its text in the calendar's
-// title colour, and the resident memory once it is shown.
-//   startup_meter <runs> <program A> <program B>
+// two programs started in turn, the time from exec to the first frame that shows its text in
+// the calendar's title colour, and its resident and private memory once it has settled. Prints
+// the minimum beside the median: on a shared machine the minimum moves least with the load.
+// With --breakdown, also where program A's memory sits after its last start.
+//   startup_meter [--breakdown] <runs> <program A> <program B>
+#include "process_memory.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,25 +36,12 @@ int TitlePixelsOnScreen() {
     return count;
 }
 
-long ResidentKiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
 struct Sample {
     double startMs = -1;
-    long rssKiB = -1;
+    MemoryTotals memory;
 };
 
-Sample MeasureOnce(const QString& program) {
+Sample MeasureOnce(const QString& program, bool breakdown) {
     Sample sample;
     QProcess process;
     process.setProgram(program);
@@ -68,7 +59,11 @@ Sample MeasureOnce(const QString& program) {
         QThread::msleep(2);
     }
     QThread::msleep(1000); // settle before reading the memory
-    sample.rssKiB = ResidentKiB(process.processId());
+    const QString pid = QString::number(process.processId());
+    sample.memory = ReadMemoryTotals(pid);
+    if (breakdown) {
+        PrintMemoryBreakdown(qUtf8Printable(program), pid, 12);
+    }
     process.terminate();
     if (!process.waitForFinished(5000)) {
         process.kill();
@@ -83,35 +78,70 @@ template <typename T> T Median(std::vector<T> values) {
     return values.empty() ? T{} : values[values.size() / 2];
 }
 
+template <typename T> T Minimum(const std::vector<T>& values) {
+    return values.empty() ? T{} : *std::min_element(values.begin(), values.end());
+}
+
+struct Series {
+    std::vector<double> startMs;
+    std::vector<long> rssKiB;
+    std::vector<long> privateKiB;
+    std::vector<long> dirtyKiB;
+};
+
+template <typename T> double Ratio(T a, T b) {
+    return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fputs("usage: startup_meter <runs> <program A> <program B>\n", stderr);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool breakdown = arguments.removeAll(QStringLiteral("--breakdown")) > 0;
+    if (arguments.size() != 3) {
+        std::fputs("usage: startup_meter [--breakdown] <runs> <program A> <program B>\n", stderr);
         return 2;
     }
-    const int runs = std::max(1, QByteArray(argv[1]).toInt());
-    const QString programs[2] = {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])};
-    std::vector<double> times[2];
-    std::vector<long> memory[2];
+    const int runs = std::max(1, arguments[0].toInt());
+    const QString programs[2] = {arguments[1], arguments[2]};
+    Series series[2];
     for (int run = 0; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) { // alternate, so both see the same machine
-            const Sample sample = MeasureOnce(programs[which]);
+        // In turn, and the order swapped every run, so both see the same machine.
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (run % 2 == 0) ? turn : 1 - turn;
+            const bool lastOfA = breakdown && which == 0 && run == runs - 1;
+            const Sample sample = MeasureOnce(programs[which], lastOfA);
             if (sample.startMs < 0) {
-                std::fprintf(stderr, "%s: no title on screen\n", argv[2 + which]);
+                std::fprintf(stderr, "%s: no title on screen\n", qUtf8Printable(programs[which]));
                 return 1;
             }
-            times[which].push_back(sample.startMs);
-            memory[which].push_back(sample.rssKiB);
+            series[which].startMs.push_back(sample.startMs);
+            series[which].rssKiB.push_back(sample.memory.rssKiB);
+            series[which].privateKiB.push_back(sample.memory.privateKiB);
+            series[which].dirtyKiB.push_back(sample.memory.dirtyKiB);
         }
     }
-    const double timeA = Median(times[0]), timeB = Median(times[1]);
-    const long memA = Median(memory[0]), memB = Median(memory[1]);
-    std::printf("runs: %d each, alternating\n", runs);
-    std::printf("%-40s start %8.1f ms   resident %7ld KiB\n", argv[2], timeA, memA);
-    std::printf("%-40s start %8.1f ms   resident %7ld KiB\n", argv[3], timeB, memB);
-    std::printf("ratio start %.2f (target <= 1.5)   ratio resident %.2f (target <= 1.3)\n",
-                timeA / timeB, static_cast<double>(memA) / static_cast<double>(memB));
+    std::printf("runs: %d each, in turn                      median (minimum)\n", runs);
+    for (int which = 0; which < 2; ++which) {
+        const Series& s = series[which];
+        std::printf("%s\n  start %7.1f ms (%7.1f)   resident %6ld KiB (%6ld)   private %6ld KiB "
+                    "(%6ld)   private dirty %6ld KiB (%6ld)\n",
+                    qUtf8Printable(programs[which]), Median(s.startMs), Minimum(s.startMs),
+                    Median(s.rssKiB), Minimum(s.rssKiB), Median(s.privateKiB),
+                    Minimum(s.privateKiB), Median(s.dirtyKiB), Minimum(s.dirtyKiB));
+    }
+    const Series& a = series[0];
+    const Series& b = series[1];
+    std::printf(
+        "ratio of medians (of minima): start %.2f (%.2f), target <= 1.15;  resident %.2f "
+        "(%.2f), target <= 1.15;  private %.2f (%.2f), target <= 1.5;  private dirty %.2f "
+        "(%.2f)\n",
+        Ratio(Median(a.startMs), Median(b.startMs)), Ratio(Minimum(a.startMs), Minimum(b.startMs)),
+        Ratio(Median(a.rssKiB), Median(b.rssKiB)), Ratio(Minimum(a.rssKiB), Minimum(b.rssKiB)),
+        Ratio(Median(a.privateKiB), Median(b.privateKiB)),
+        Ratio(Minimum(a.privateKiB), Minimum(b.privateKiB)),
+        Ratio(Median(a.dirtyKiB), Median(b.dirtyKiB)),
+        Ratio(Minimum(a.dirtyKiB), Minimum(b.dirtyKiB)));
     return 0;
 }

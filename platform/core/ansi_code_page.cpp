@@ -4,6 +4,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+
 namespace {
 
 // An open converter, closed again when it goes.
@@ -35,9 +37,28 @@ const UChar* Utf16(QStringView text) {
     return reinterpret_cast<const UChar*>(text.utf16());
 }
 
+// Code page 932 keeps ASCII as it is but for three controls that ICU's table swaps (0x1A, 0x1C
+// and 0x7F). Text made only of the others needs no converter: the tray's tip converts without
+// bringing ICU's conversion code and tables into memory.
+constexpr bool KeptAsIs(char16_t unit) {
+    return unit < 0x7F && unit != 0x1A && unit != 0x1C;
+}
+
+bool AllKeptAsIs(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return KeptAsIs(c.unicode()); });
+}
+
+bool AllKeptAsIs(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return KeptAsIs(static_cast<unsigned char>(byte)); });
+}
+
 } // namespace
 
 QByteArray ToAnsiCodePage(QStringView text) {
+    if (AllKeptAsIs(text)) {
+        return text.toLatin1();
+    }
     Converter converter;
     if (converter.get() == nullptr || text.isEmpty()) {
         return {};
@@ -59,6 +80,9 @@ QByteArray ToAnsiCodePage(QStringView text) {
 }
 
 QString FromAnsiCodePage(QByteArrayView bytes) {
+    if (AllKeptAsIs(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
     Converter converter;
     if (converter.get() == nullptr || bytes.isEmpty()) {
         return {};

@@ -3,6 +3,7 @@
 #include "month_grid.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -332,6 +333,83 @@ private slots:
         QVERIFY(!holidays.IsHoliday(10, 32));
         QCOMPARE(FlagCount(holidays), flagsBefore + 1); // 11 October, after Sunday the 10th
         QVERIFY(holidays.IsHoliday(10, 11));
+    }
+
+    // What a screen reader says: the month in the title's notation, each day's date with its
+    // weekday, and what the day is. January 2027 under the law: 元日 on Friday the 1st (also the
+    // memorial day), 成人の日 on Monday the 11th (today). October 1999 under the table: 体育の日
+    // on Sunday the 10th, its substitute on Monday.
+    void accessibleTexts_data() {
+        QTest::addColumn<QDate>("D");
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("memorialTip");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const QDate january(2027, 1, 11);
+        const QDate october(1999, 10, 1);
+        QTest::newRow("today and a holiday") << january << true << "結婚記念日" << 11 << "2027年1月"
+                                             << "2027年1月11日 月曜日"
+                                             << "今日、祝日（成人の日）";
+        QTest::newRow("a holiday and the memorial day")
+            << january << true << "結婚記念日" << 1 << "2027年1月"
+            << "2027年1月1日 金曜日"
+            << "祝日（元日）、記念日（結婚記念日）";
+        QTest::newRow("Saturday") << january << true << "" << 2 << "2027年1月"
+                                  << "2027年1月2日 土曜日"
+                                  << "土曜日";
+        QTest::newRow("an ordinary Tuesday says only its date")
+            << january << true << "" << 12 << "2027年1月"
+            << "2027年1月12日 火曜日"
+            << "";
+        QTest::newRow("English: today and a holiday")
+            << january << false << "" << 11 << "January 2027"
+            << "Monday 11 January 2027"
+            << "today, holiday (成人の日)";
+        QTest::newRow("English: a memorial day without a tip")
+            << january << false << "" << 1 << "January 2027"
+            << "Friday 1 January 2027"
+            << "holiday (元日), memorial day";
+        QTest::newRow("English: Sunday") << january << false << "" << 3 << "January 2027"
+                                         << "Sunday 3 January 2027"
+                                         << "Sunday";
+        QTest::newRow("table: a Sunday holiday, not in the holiday colour, is still one")
+            << october << false << "" << 10 << "October 1999"
+            << "Sunday 10 October 1999"
+            << "holiday (体育の日), Sunday";
+        QTest::newRow("table: its substitute, a holiday without a name")
+            << october << true << "" << 11 << "1999年10月"
+            << "1999年10月11日 月曜日"
+            << "祝日";
+    }
+    void accessibleTexts() {
+        QFETCH(QDate, D);
+        QFETCH(bool, japanese);
+        QFETCH(QString, memorialTip);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        CalendarSettings settings;
+        settings.bJapanese = {false, japanese, !japanese}; // the title's notation decides
+        settings.stMemorial = "XXXX/1/1";
+        settings.stMemorialTip = memorialTip;
+        HolidayTable table = BuiltinTable();
+        const MonthGrid grid =
+            D.year() == 1999
+                ? ComputeMonthGrid(D, false, settings, table)
+                : ComputeMonthGrid(
+                      D, true, settings,
+                      LawHolidaysOfMonth(D.year(), D.month(), NationalHolidaysOf(D.year()), {}));
+        QCOMPARE(grid.accessibleName, month);
+        const auto cell = std::find_if(grid.days.begin(), grid.days.end(),
+                                       [day](const DayCell& c) { return c.day == day; });
+        QVERIFY(cell != grid.days.end());
+        QCOMPARE(cell->accessibleName, name);
+        QCOMPARE(cell->accessibleDescription, description);
+        // Outside cells say nothing, whatever came before.
+        QVERIFY(grid.days.front().outside && grid.days.front().accessibleName.isEmpty());
     }
 
     void invalidDateGivesAnEmptyGrid() {

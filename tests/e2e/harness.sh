@@ -55,6 +55,10 @@ fresh_home() {
     export HOME=$E2E_HOME
     export XDG_CONFIG_HOME=$E2E_HOME/config XDG_DATA_HOME=$E2E_HOME/data
     export XDG_RUNTIME_DIR=$E2E_HOME/runtime XDG_CACHE_HOME=$E2E_HOME/cache
+    # The interface's own Japanese texts, which the checks look for, whatever the caller's
+    # desktop language.
+    export LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES LANGUAGE
 }
 
 # start_x_server [Xvfb screen arguments]: a private display (one 1024 x 768 screen unless told)
@@ -373,10 +377,17 @@ make_wallpaper() { convert -size "${3:-1024x768}" -seed "$2" plasma:fractal -blu
 # under it. Only the text differs when the backdrop is right (a few hundred pixels); a copy from
 # another place, or one holding the calendar's own text or another window, makes thousands
 # differ.
+# With BACKDROP_FROM_SCREEN set (a compositing manager draws the desktop under a translucent
+# window) the screen's own picture where the calendar stands is compared.
 backdrop_differs() {
     local x y w h
     read -r x y w h < <(window_geometry "$PELNOR_WINDOW")
-    grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
+    if [ -n "${BACKDROP_FROM_SCREEN:-}" ]; then
+        screenshot "$E2E_ROOT/screen.png" || return 1
+        convert "$E2E_ROOT/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/window.png"
+    else
+        grab "$PELNOR_WINDOW" "$E2E_ROOT/window.png" || return 1
+    fi
     convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/under.png"
     compare -metric AE -fuzz 3% "$E2E_ROOT/window.png" "$E2E_ROOT/under.png" null: 2>&1 |
         cut -d' ' -f1

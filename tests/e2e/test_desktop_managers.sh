@@ -4,7 +4,7 @@
 # click, clicks that bake nothing into the backdrop, and a new wallpaper shown. Before the
 # desktop manager starts, on the bare window manager, a window over the calendar while the
 # wallpaper changes leaves no trace once it is closed.
-#   test_desktop_managers.sh <path to Pelnor> <folder for screenshots> <openbox|xfce>
+#   test_desktop_managers.sh <path to Pelnor> <folder for screenshots> <openbox|xfce|xfce-composited>
 set -u
 PELNOR=$1
 ARTIFACTS=${2:-.}
@@ -27,6 +27,16 @@ xfce)
     MANAGER=xfdesktop
     new_manager_wallpaper() { set_xfce_wallpaper "$1"; }
     ;;
+xfce-composited)
+    # Xfce as it comes: xfwm4's own compositor on, so the calendar is translucent and its
+    # backdrop is what the compositor shows under it.
+    start_x_server || exit 1
+    start_session_bus || exit 1
+    start_window_manager xfwm4 --compositor=on || exit 1
+    MANAGER=xfdesktop
+    new_manager_wallpaper() { set_xfce_wallpaper "$1"; }
+    BACKDROP_FROM_SCREEN=1
+    ;;
 *)
     log "unknown desktop $DESKTOP"
     exit 1
@@ -40,6 +50,10 @@ feh --no-fehbg --bg-tile "$E2E_ROOT/wallpaper1.png"
 start_pelnor || exit 1
 rendered_screenshot "$ARTIFACTS/$DESKTOP-start.png"
 check "$DESKTOP: the backdrop is the wallpaper" backdrop_matches "$E2E_ROOT/wallpaper1.png"
+if [ -n "${BACKDROP_FROM_SCREEN:-}" ]; then
+    check "$DESKTOP: translucent (32 bits) under the compositor" \
+        grep -q 'Depth: 32' <<<"$(xwininfo -id "$PELNOR_WINDOW")"
+fi
 read -r x y _ _ < <(window_geometry "$PELNOR_WINDOW")
 open_normal_window "$x" "$y" || exit 1
 feh --no-fehbg --bg-tile "$E2E_ROOT/wallpaper2.png"

@@ -89,4 +89,11 @@ check "... with its document from share/pelnor" help_document_found
 stop_pelnor TERM
 check "the installed calendar ends normally" test "$PELNOR_STATUS" -eq 0
 
+# An English desktop: the translation installed beside the help is found.
+LANG=en_US.UTF-8 start_pelnor || exit 1
+wait_until 10 find_tray_icon && open_menu && xdotool key h
+english_help_shown() { xdotool search --onlyvisible --name '^Pelnor Help$' >/dev/null 2>&1; }
+check "on an English desktop the help opens in English" wait_until 10 english_help_shown
+stop_pelnor TERM
+
 finish

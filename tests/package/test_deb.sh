@@ -48,7 +48,7 @@ for file in \
     ./usr/lib/pelnor/libPlimsa.so ./usr/lib/pelnor/libTrelvo.so \
     ./usr/lib/pelnor/libpelnor_core.so ./usr/lib/pelnor/libpelnor_desktop.so \
     ./usr/lib/pelnor/pelnor-regsvr \
-    ./usr/share/pelnor/Pelnor.html \
+    ./usr/share/pelnor/Pelnor.html ./usr/share/pelnor/translations/pelnor_en.qm \
     ./usr/share/applications/io.github.pelnor.Pelnor.desktop \
     ./usr/share/metainfo/io.github.pelnor.Pelnor.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/pelnor.png \

@@ -1,6 +1,7 @@
 // The notification area offscreen, where the desktop has none: its bookkeeping by window and
 // number, its refusals, the tray icons it shows, and what reaches a window when the tray is
 // acted on. Also the handle table and the mouse messages a window can receive.
+#include "ansi_code_page.h"
 #include "notification_area.h"
 #include "window_handles.h"
 #include "window_messages.h"
@@ -126,6 +127,25 @@ private slots:
 
         QVERIFY(NotificationAreaRequest(kDelete, Record(handle_, 1, 0, 0, 0, "")));
         QCOMPARE(NotifyIconOf(handle_, 1), nullptr);
+    }
+
+    // The record's text in code page 932 both ways: ASCII as it is, but for the three controls
+    // the code page's table swaps, alone or amid other text.
+    void codePage932_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the calendar's tip") << QByteArray("VantuPelnor") << "VantuPelnor";
+        QTest::newRow("backslash and tilde") << QByteArray("C:\\~") << "C:\\~";
+        QTest::newRow("0x1A is U+001C") << QByteArray("a\x1A") << QStringLiteral("a\u001C");
+        QTest::newRow("0x1C is U+007F") << QByteArray("\x1C") << QStringLiteral("\u007F");
+        QTest::newRow("0x7F is U+001A") << QByteArray("\x7F") << QStringLiteral("\u001A");
+        QTest::newRow("ASCII and kana") << QByteArray("A\x83\x79") << "Aペ";
+    }
+    void codePage932() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FromAnsiCodePage(bytes), text);
+        QCOMPARE(ToAnsiCodePage(text), bytes);
     }
 
     // An icon without an image keeps its place as an empty square.

@@ -4,8 +4,8 @@
 
 #include "calendar_settings.h"
 #include "color_list.h"
-#include "customize_log.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "memorial_tab.h"
 #include "pelnor_mod.h"
 #include "screen_backdrop.h"
@@ -53,7 +53,7 @@ PelnorConfig::PelnorConfig(PelnorMod& mod, SettingsStore& store, QWidget* mainWi
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       mod_(mod), store_(store), mainWindow_(mainWindow) {
-    setWindowTitle(QStringLiteral("カレンダーのカスタマイズ"));
+    setWindowTitle(tr("カレンダーのカスタマイズ"));
     setFont(GothicFont(9));
     setModal(false);
     CreateControls(metrics);
@@ -78,63 +78,65 @@ void PelnorConfig::CreateControls(const ScreenMetrics& metrics) {
     white.setColor(QPalette::WindowText, Qt::black);
     lblFontName_->setPalette(white);
     fontTab->Place(lblFontName_, 720, 1530, 2775, 300);
-    cmdFont_ = new QPushButton(QStringLiteral("参照"), fontTab);
+    cmdFont_ = new QPushButton(tr("参照"), fontTab);
     cmdFont_->setFont(GothicFont(9.75));
     fontTab->Place(cmdFont_, 3750, 1485, 795, 465);
-    ssTab1_->addTab(fontTab, QStringLiteral("文字フォント"));
+    ssTab1_->addTab(fontTab, tr("文字フォント"));
 
     // Tab 1: the colours, and the holiday rules below them.
     auto* colorTab = new TabPage(twips);
     struct ColorRow {
-        const char16_t* caption;
+        const char* caption;
         double labelLeft, labelTop, labelWidth;
         bool centred;
         double listLeft, listTop, listWidth;
     };
     static constexpr ColorRow kColorRows[] = {
-        {u"年・月", 435, 1140, 645, false, 1455, 1065, 810},
-        {u"平日", 465, 1590, 465, true, 1440, 1500, 825},
-        {u"土曜日", 405, 2070, 645, false, 1440, 1980, 825},
-        {u"日曜日・祝日", 2565, 1110, 1275, false, 4050, 1020, 825},
-        {u"今日", 3180, 1605, 435, false, 4035, 1515, 825},
+        {QT_TR_NOOP("年・月"), 435, 1140, 645, false, 1455, 1065, 810},
+        {QT_TR_NOOP("平日"), 465, 1590, 465, true, 1440, 1500, 825},
+        {QT_TR_NOOP("土曜日"), 405, 2070, 645, false, 1440, 1980, 825},
+        {QT_TR_NOOP("日曜日・祝日"), 2565, 1110, 1275, false, 4050, 1020, 825},
+        {QT_TR_NOOP("今日"), 3180, 1605, 435, false, 4035, 1515, 825},
     };
     for (size_t i = 0; i < combo1_.size(); ++i) {
         const ColorRow& row = kColorRows[i];
-        colorTab->PlaceText(AddLabel(colorTab, QString::fromUtf16(row.caption), 9.75, row.centred),
-                            row.labelLeft, row.labelTop, row.labelWidth, 195);
+        QLabel* caption = AddLabel(colorTab, tr(row.caption), 9.75, row.centred);
+        colorTab->PlaceText(caption, row.labelLeft, row.labelTop, row.labelWidth, 195);
         combo1_.at(i) = AddList(colorTab);
+        caption->setBuddy(combo1_.at(i)); // its name for screen readers
         FillColorList(combo1_.at(i));
         colorTab->Place(combo1_.at(i), row.listLeft, row.listTop, row.listWidth, 345);
     }
-    cmdColDef_ = new QPushButton(QStringLiteral("デフォルトに戻す"), colorTab);
+    cmdColDef_ = new QPushButton(tr("デフォルトに戻す"), colorTab);
     colorTab->Place(cmdColDef_, 2925, 2145, 1860, 405);
     // In the free strip under the lists and the button; nothing else moves for it.
-    chkHolidayLaw_ =
-        new QCheckBox(QStringLiteral("祝日を祝日法に従って年ごとに計算する"), colorTab);
+    chkHolidayLaw_ = new QCheckBox(tr("祝日を祝日法に従って年ごとに計算する"), colorTab);
     chkHolidayLaw_->setFont(GothicFont(9.75));
     chkHolidayLaw_->setChecked(kHolidayRulesKey.defaultValue == HolidayRules::Law);
     colorTab->PlaceText(chkHolidayLaw_, 435, 2625, 4350, 285);
-    ssTab1_->addTab(colorTab, QStringLiteral("文字色"));
+    ssTab1_->addTab(colorTab, tr("文字色"));
 
     // Tab 2: the languages and the running warning.
     auto* notationTab = new TabPage(twips);
     notationTab_ = notationTab;
-    notationTab->PlaceText(AddLabel(notationTab, QStringLiteral("年・月"), 11.25), 765, 1005, 735,
-                           225);
+    QLabel* titleCaption = AddLabel(notationTab, tr("年・月"), 11.25);
+    notationTab->PlaceText(titleCaption, 765, 1005, 735, 225);
     combo2_[0] = AddList(notationTab);
+    titleCaption->setBuddy(combo2_[0]);
     notationTab->Place(combo2_[0], 2010, 930, 2325, 345);
-    notationTab->PlaceText(AddLabel(notationTab, QStringLiteral("曜日"), 11.25), 870, 1800, 495,
-                           225);
+    QLabel* headerCaption = AddLabel(notationTab, tr("曜日"), 11.25);
+    notationTab->PlaceText(headerCaption, 870, 1800, 495, 225);
     combo2_[1] = AddList(notationTab);
+    headerCaption->setBuddy(combo2_[1]);
     notationTab->Place(combo2_[1], 1995, 1725, 2325, 345);
     for (QComboBox* list : combo2_) {
-        list->addItems({QStringLiteral("日本語"), QStringLiteral("英語")});
+        list->addItems({tr("日本語"), tr("英語")});
     }
-    ssTab1_->addTab(notationTab, QStringLiteral("表記"));
+    ssTab1_->addTab(notationTab, tr("表記"));
 
     // Tab 3: the memorial day.
     memorialTab_ = new MemorialTab(mod_.clock(), twips);
-    ssTab1_->addTab(memorialTab_, QStringLiteral("記念日"));
+    ssTab1_->addTab(memorialTab_, tr("記念日"));
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setFont(GothicFont(12));
@@ -213,7 +215,7 @@ void PelnorConfig::cmdOK_Click() {
     SaveSettings(store_, changed);
     mod_.UpdateSettings(changed);
     if (!mod_.ShowMonthOffset(0)) {
-        qCWarning(lcCustomize, "the month shown cannot be drawn again");
+        qCWarning(lcDialogs, "the month shown cannot be drawn again");
     }
     accept();
 }

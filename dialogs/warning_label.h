@@ -5,8 +5,8 @@
 
 class QWidget;
 
-inline const QString kWarningText =
-    QStringLiteral("注意！ 日本語を選択する場合は日本語のフォントを指定してください");
+// The warning's text, in the interface's language.
+QString WarningText();
 
 // The control under parent, already running the warning as a red, bold marquee; nothing, with a
 // logged line, when no control can be created (the dialog works on without it). A property the

@@ -4,12 +4,13 @@
 
 #include "date_text.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "masked_digit_edit.h"
 #include "memorial_entry.h"
+#include "month_jump.h"
 #include "pelnor_mod.h"
 #include "text_place.h"
 #include "twips_geometry.h"
-#include "window_log.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -28,7 +29,7 @@ PelnorDesig::PelnorDesig(PelnorMod& mod, const ScreenMetrics& metrics, QWidget* 
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       mod_(mod) {
-    setWindowTitle(QStringLiteral("表示する月の指定"));
+    setWindowTitle(tr("表示する月の指定"));
     setModal(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -44,13 +45,13 @@ void PelnorDesig::CreateControls(const ScreenMetrics& metrics) {
     maskEdBox1_ = new MaskedDigitEdit(4, this);
     maskEdBox1_->setFont(GothicFont(14.25));
     maskEdBox1_->setGeometry(twips.Rect(90, 135, 765, 375));
-    label1_ = new QLabel(QStringLiteral("年"), this);
+    label1_ = new QLabel(tr("年"), this);
     label1_->setFont(GothicFont(14.25, true));
     label1_->setGeometry(TextPlace(label1_, twips.Rect(960, 165, 315, 285)));
     maskEdBox2_ = new MaskedDigitEdit(2, this);
     maskEdBox2_->setFont(GothicFont(14.25));
     maskEdBox2_->setGeometry(twips.Rect(1440, 120, 435, 375));
-    label2_ = new QLabel(QStringLiteral("月"), this);
+    label2_ = new QLabel(tr("月"), this);
     label2_->setFont(GothicFont(14.25, true));
     label2_->setGeometry(TextPlace(label2_, twips.Rect(2010, 165, 315, 285)));
 
@@ -62,9 +63,17 @@ void PelnorDesig::CreateControls(const ScreenMetrics& metrics) {
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setFont(buttonFont);
     cmdCancel_->setGeometry(twips.Rect(840, 630, 855, 345));
-    cmdThisMonth_ = new QPushButton(QStringLiteral("今月"), this);
+    cmdThisMonth_ = new QPushButton(tr("今月"), this);
     cmdThisMonth_->setFont(buttonFont);
     cmdThisMonth_->setGeometry(twips.Rect(1725, 630, 705, 345));
+
+    // The unit labels name their fields for screen readers, which also hear what to type.
+    label1_->setBuddy(maskEdBox1_);
+    label2_->setBuddy(maskEdBox2_);
+    maskEdBox1_->setAccessibleName(tr("年", "the year field"));
+    maskEdBox1_->setAccessibleDescription(tr("西暦の年、4桁まで"));
+    maskEdBox2_->setAccessibleName(tr("月", "the month field"));
+    maskEdBox2_->setAccessibleDescription(tr("1から12の月、2桁まで"));
 
     setTabOrder(maskEdBox1_, maskEdBox2_);
     setTabOrder(maskEdBox2_, cmdOK_);
@@ -87,17 +96,15 @@ void PelnorDesig::MaskEdBox2_LostFocus() {
 
 void PelnorDesig::cmdOK_Click() {
     if (maskEdBox1_->Value().isEmpty() || maskEdBox2_->Value().isEmpty()) {
-        Warn(QStringLiteral("入力が不完全です。"));
+        Warn(tr("入力が不完全です。"));
         return;
     }
     // Enter in the month field reaches OK without the field being left: correct it here too.
     MaskEdBox2_LostFocus();
-    const qint64 Y = maskEdBox1_->Value().toLongLong();
-    const qint64 M = maskEdBox2_->Value().toLongLong();
-    // The displayed month, counted in months, is the current one moved by iMonthOffset.
-    const QDate today = mod_.clock().Today();
-    const qint64 displayed = 12 * qint64{today.year()} + today.month() + mod_.MonthOffset();
-    JumpBy(12 * Y + M - displayed, true);
+    JumpBy(MonthsFromDisplayedTo(mod_.clock().Today(), mod_.MonthOffset(),
+                                 maskEdBox1_->Value().toLongLong(),
+                                 maskEdBox2_->Value().toLongLong()),
+           true);
 }
 
 void PelnorDesig::cmdThisMonth_Click() {
@@ -110,11 +117,11 @@ void PelnorDesig::JumpBy(qint64 months, bool fromTheField) {
                       months <= std::numeric_limits<qint32>::max();
     if (!fits || !mod_.ShowMonthOffset(static_cast<qint32>(months))) {
         if (fromTheField) {
-            Warn(QStringLiteral("%1年から%2年までの年を入力してください。")
+            Warn(tr("%1年から%2年までの年を入力してください。")
                      .arg(kFirstShownYear)
                      .arg(kLastShownYear));
         } else {
-            qCWarning(lcWindow, "the current month cannot be shown");
+            qCWarning(lcDialogs, "the current month cannot be shown");
         }
         return;
     }

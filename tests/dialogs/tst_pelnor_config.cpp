@@ -210,7 +210,7 @@ private slots:
         // Set up in its order: red, sized to the text, 11 points bold, 50 ms, left marquee.
         QWidget* warning = dialog->AniLabel1();
         QVERIFY(warning);
-        const QVariantList expected{255, -1, 11.0, -1, 50, kWarningText, 3};
+        const QVariantList expected{255, -1, 11.0, -1, 50, WarningText(), 3};
         const qint32 dispIds[] = {0x68030005, 0x68030011, 0x68030008, 0x6803000A,
                                   0x68030001, 0x6803000D, 0x68030000};
         for (size_t i = 0; i < std::size(dispIds); ++i) {
@@ -219,7 +219,7 @@ private slots:
         auto* label1 = warning->findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         ClickTab(dialog, 2);
-        QTRY_VERIFY(label1->text() != kWarningText); // it runs once it can be seen
+        QTRY_VERIFY(label1->text() != WarningText()); // it runs once it can be seen
     }
 
     // Cancel, Esc and the close box: nothing changes, nothing is stored or drawn, the dialog
@@ -740,6 +740,37 @@ private slots:
         QCOMPARE(again->LblFontName()->text(), "DejaVu Sans");
         QCOMPARE(again->Combo1(0)->currentText(), "水色");
         QCOMPARE(calendar_->lowered, 2);
+    }
+
+    // Loaded at the first customise command: a month moved to and settings changed elsewhere
+    // since the start are what it shows, and its OK draws the month moved to.
+    void firstOpeningAfterChangesElsewhere() {
+        Start();
+        QVERIFY(calendar_->mod.ShowMonthOffset(3)); // August 2024
+        CalendarSettings changed = calendar_->mod.settings;
+        changed.stFontName = QStringLiteral("DejaVu Serif");
+        changed.iColor.at(1) = 15;
+        changed.bJapanese.at(2) = true;
+        changed.holidayRules = HolidayRules::Table;
+        calendar_->mod.UpdateSettings(changed);
+        QVERIFY(LoadedPelnorConfig() == nullptr);
+        calendar_->rendered.clear();
+        PelnorConfig* dialog = Customise();
+        QCOMPARE(dialog->LblFontName()->text(), "DejaVu Serif");
+        QCOMPARE(ColorTexts(dialog), (QStringList{"白", "黄色", "青", "赤", "緑"}));
+        QCOMPARE(dialog->Combo2(0)->currentText(), "英語");
+        QCOMPARE(dialog->Combo2(1)->currentText(), "日本語");
+        QVERIFY(!dialog->chkHolidayLaw()->isChecked());
+        QVERIFY(dialog->AniLabel1() != nullptr);
+        QCOMPARE(calendar_->lowered, 1);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QVERIFY(Unloaded());
+        QCOMPARE(calendar_->mod.MonthOffset(), 3);
+        const MonthGrid& shown = calendar_->rendered.back();
+        QCOMPARE(shown.title.caption, "2024  August");
+        QCOMPARE(shown.fontName, "DejaVu Serif");
+        QCOMPARE(shown.headers[0].caption, "日");
+        QCOMPARE(Stored("Color1"), "15");
     }
 
     // Without the control library the dialog still works, and says what is missing.

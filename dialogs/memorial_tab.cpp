@@ -3,8 +3,8 @@
 #include "calendar_settings.h"
 #include "clock.h"
 #include "color_list.h"
-#include "customize_log.h"
 #include "dialog_font.h"
+#include "dialog_log.h"
 #include "masked_digit_edit.h"
 #include "memorial_entry.h"
 
@@ -44,12 +44,12 @@ QLabel* MemorialTab::AddLabel(QWidget* parent, const QString& text, double point
 }
 
 void MemorialTab::CreateControls() {
-    frame1_ = new QGroupBox(QStringLiteral("表示年"), this);
+    frame1_ = new QGroupBox(tr("表示年"), this);
     Place(frame1_, 510, 465, 1575, 1365);
-    frame2_ = new QGroupBox(QStringLiteral("表示月"), this);
+    frame2_ = new QGroupBox(tr("表示月"), this);
     Place(frame2_, 2115, 465, 1575, 1365);
 
-    option1_[0] = new QRadioButton(QStringLiteral("毎年"), frame1_);
+    option1_[0] = new QRadioButton(tr("毎年"), frame1_);
     option1_[0]->setFont(GothicFont(11.25, true));
     PlaceText(option1_[0], 270, 255, 930, 330);
     option1_[1] = new QRadioButton(frame1_);
@@ -58,9 +58,10 @@ void MemorialTab::CreateControls() {
     maskEdBox1_[0] = new MaskedDigitEdit(4, frame1_);
     maskEdBox1_[0]->setFont(GothicFont(12));
     Place(maskEdBox1_[0], 540, 735, 600, 345);
-    PlaceText(AddLabel(frame1_, QStringLiteral("年"), 11.25), 1215, 795, 255, 225);
+    QLabel* yearUnit = AddLabel(frame1_, tr("年"), 11.25);
+    PlaceText(yearUnit, 1215, 795, 255, 225);
 
-    option2_[0] = new QRadioButton(QStringLiteral("毎月"), frame2_);
+    option2_[0] = new QRadioButton(tr("毎月"), frame2_);
     option2_[0]->setFont(GothicFont(11.25, true));
     PlaceText(option2_[0], 270, 270, 930, 330);
     option2_[1] = new QRadioButton(frame2_);
@@ -69,27 +70,47 @@ void MemorialTab::CreateControls() {
     maskEdBox1_[1] = new MaskedDigitEdit(2, frame2_);
     maskEdBox1_[1]->setFont(GothicFont(12));
     Place(maskEdBox1_[1], 540, 735, 375, 345);
-    PlaceText(AddLabel(frame2_, QStringLiteral("月"), 11.25), 960, 795, 255, 225);
+    QLabel* monthUnit = AddLabel(frame2_, tr("月"), 11.25);
+    PlaceText(monthUnit, 960, 795, 255, 225);
 
     maskEdBox1_[2] = new MaskedDigitEdit(2, this);
     maskEdBox1_[2]->setFont(GothicFont(12));
     Place(maskEdBox1_[2], 4170, 1185, 375, 345);
-    PlaceText(AddLabel(this, QStringLiteral("日"), 11.25), 4590, 1245, 255, 225);
+    QLabel* dayUnit = AddLabel(this, tr("日"), 11.25);
+    PlaceText(dayUnit, 4590, 1245, 255, 225);
 
-    PlaceText(AddLabel(this, QStringLiteral("Tipテキスト"), 11.25), 240, 1965, 1380, 225);
+    QLabel* tipCaption = AddLabel(this, tr("Tipテキスト"), 11.25);
+    PlaceText(tipCaption, 240, 1965, 1380, 225);
     text1_ = new QLineEdit(this);
     text1_->setFont(GothicFont(11.25));
     Place(text1_, 1800, 1920, 3135, 330);
 
-    PlaceText(AddLabel(this, QStringLiteral("表示色"), 11.25), 855, 2460, 735, 225);
+    QLabel* colorCaption = AddLabel(this, tr("表示色"), 11.25);
+    PlaceText(colorCaption, 855, 2460, 735, 225);
     combo3_ = new QComboBox(this);
     combo3_->setFont(GothicFont(11.25));
     FillColorList(combo3_);
     Place(combo3_, 1800, 2400, 825, 345);
 
-    cmdClear_ = new QPushButton(QStringLiteral("クリア"), this);
+    cmdClear_ = new QPushButton(tr("クリア"), this);
     cmdClear_->setFont(GothicFont(9.75));
     Place(cmdClear_, 3990, 2385, 1080, 420);
+
+    // Screen readers name each field by its label and hear what a masked field takes; the
+    // radio buttons beside the fields have no text of their own.
+    yearUnit->setBuddy(maskEdBox1_[0]);
+    monthUnit->setBuddy(maskEdBox1_[1]);
+    dayUnit->setBuddy(maskEdBox1_[2]);
+    tipCaption->setBuddy(text1_);
+    colorCaption->setBuddy(combo3_);
+    maskEdBox1_[0]->setAccessibleName(tr("年", "the year field"));
+    maskEdBox1_[0]->setAccessibleDescription(tr("西暦の年、4桁まで"));
+    maskEdBox1_[1]->setAccessibleName(tr("月", "the month field"));
+    maskEdBox1_[1]->setAccessibleDescription(tr("1から12の月、2桁まで"));
+    maskEdBox1_[2]->setAccessibleName(tr("日", "the day field"));
+    maskEdBox1_[2]->setAccessibleDescription(tr("1から31の日、2桁まで"));
+    option1_[1]->setAccessibleName(tr("指定の年"));
+    option2_[1]->setAccessibleName(tr("指定の月"));
 
     // As created: every year and every month, all fields empty and enabled.
     option1_[0]->setChecked(true);
@@ -129,7 +150,7 @@ void MemorialTab::CreateControls() {
 void MemorialTab::FillMemorialTab(const CalendarSettings& settings) {
     std::optional<MemorialEntry> entry = EntryOfRule(settings.stMemorial);
     if (!entry) {
-        qCWarning(lcCustomize,
+        qCWarning(lcDialogs,
                   "the memorial tab cannot show the stored memorial day rule \"%s\"; it shows "
                   "no memorial day and keeps the rule unless the tab is changed",
                   qUtf8Printable(settings.stMemorial));

@@ -1,5 +1,6 @@
 // The month designation dialog driven as a user drives it, offscreen at 96 dpi on a fixed date:
 // its warnings, corrections and jumps.
+#include "calendar_settings.h"
 #include "clock.h"
 #include "masked_digit_edit.h"
 #include "pelnor_desig.h"
@@ -316,6 +317,24 @@ private slots:
         QCOMPARE(Designate(), first);
         QCOMPARE(first->MaskEdBox1()->Value(), "1990");
         QCOMPARE(QApplication::activeWindow(), first);
+    }
+
+    // Loaded at the first command: after a month change and a settings change made elsewhere
+    // it opens empty, and its jump draws with the settings of now.
+    void firstOpeningAfterChangesElsewhere() {
+        QVERIFY(mod_->ShowMonthOffset(-4));
+        CalendarSettings japanese = mod_->settings;
+        japanese.bJapanese.at(1) = true;
+        mod_->UpdateSettings(japanese);
+        QVERIFY(LoadedPelnorDesig() == nullptr);
+        PelnorDesig* dialog = Designate();
+        QCOMPARE(dialog->MaskEdBox1()->Value(), QString());
+        QCOMPARE(dialog->MaskEdBox2()->Value(), QString());
+        Enter(dialog, QStringLiteral("2001"), QStringLiteral("1"));
+        QTest::keyClick(dialog->MaskEdBox2(), Qt::Key_Return);
+        QVERIFY(Unloaded());
+        QCOMPARE(mod_->MonthOffset(), -2);
+        QCOMPARE(Title(), "平成13年  1月");
     }
 
     // Loaded hidden at start; quitting takes it along.

@@ -2,8 +2,9 @@
 
 #include "component/component_activation.h"
 #include "component/dispatch.h"
-#include "customize_log.h"
+#include "dialog_log.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -23,17 +24,22 @@ constexpr qint16 kMarqueeLeft = 3;
 
 } // namespace
 
+QString WarningText() {
+    return QCoreApplication::translate(
+        "WarningLabel", "注意！ 日本語を選択する場合は日本語のフォントを指定してください");
+}
+
 QWidget* CreateWarningLabel(QWidget* parent) {
     const Activation made = CreateObject(QStringLiteral("Plimsa.AniLabel"), parent);
     if (made.object == nullptr) {
-        qCWarning(lcCustomize, "the customisation dialog shows no running warning: %s",
+        qCWarning(lcDialogs, "the customisation dialog shows no running warning: %s",
                   qUtf8Printable(made.error));
         return nullptr;
     }
     auto* control = qobject_cast<QWidget*>(made.object);
     if (control == nullptr) {
-        qCWarning(lcCustomize, "the customisation dialog shows no running warning: "
-                               "Plimsa.AniLabel made no control that can be placed");
+        qCWarning(lcDialogs, "the customisation dialog shows no running warning: "
+                             "Plimsa.AniLabel made no control that can be placed");
         delete made.object;
         return nullptr;
     }
@@ -45,13 +51,13 @@ QWidget* CreateWarningLabel(QWidget* parent) {
         {kFontSize, 11.0f},
         {kFontBold, kTrue},
         {kTimerInterval, 50},
-        {kText, kWarningText},
+        {kText, WarningText()},
         {kAnimationStyle, kMarqueeLeft},
     };
     for (const auto& [dispId, value] : setup) {
         const DispatchResult written = PutProperty(*control, dispId, value);
         if (!written.ok) {
-            qCWarning(lcCustomize, "the running warning: %s", qUtf8Printable(written.error));
+            qCWarning(lcDialogs, "the running warning: %s", qUtf8Printable(written.error));
         }
     }
     return control;

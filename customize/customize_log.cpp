@@ -1,3 +1,0 @@
-#include "customize_log.h"
-
-Q_LOGGING_CATEGORY(lcCustomize, "pelnor.customize")
