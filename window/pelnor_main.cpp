@@ -128,7 +128,7 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateLabels();
-    picture1_ = QPixmap(XPixels(kPictureWidth), YPixels(kPictureHeight));
+    picture1_ = QPixmap(twips_.X(kPictureWidth), twips_.Y(kPictureHeight));
     picture1_.fill(Qt::white);
     keyRefresh_.setSingleShot(true);
     keyRefresh_.setInterval(kKeyBurstPauseMs);
@@ -157,7 +157,7 @@ void PelnorMain::CreateLabels() {
     titlePalette.setColor(QPalette::WindowText, QColor(0, 255, 255));
     label2_->setPalette(titlePalette);
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetGeometryTwips(label2_, kTitleLeft, kTitleTop, kLabelWidth, kTitleHeight);
+    label2_->setGeometry(twips_.Rect(kTitleLeft, kTitleTop, kLabelWidth, kTitleHeight));
 
     for (int index = 0; index < kLabelCount; ++index) {
         const bool header = index < 7;
@@ -169,7 +169,7 @@ void PelnorMain::CreateLabels() {
         font.setPointSizeF(header ? kHeaderPointSize : kCreationDayPoints);
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->resize(XPixels(kLabelWidth), YPixels(kLabelHeight));
+        label->resize(twips_.X(kLabelWidth), twips_.Y(kLabelHeight));
         label->installEventFilter(this);
         label1_.at(static_cast<size_t>(index)) = label;
     }
@@ -236,11 +236,11 @@ void PelnorMain::LayoutGrid() {
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 7; ++column) {
             QLabel* label = Label1(7 * row + column);
-            label->move(XPixels(kColumnPitch * column), YPixels(kGridTop + kRowPitch * row));
+            label->move(twips_.X(kColumnPitch * column), twips_.Y(kGridTop + kRowPitch * row));
         }
     }
-    resize(XPixels(kWindowWidth), YPixels(kWindowHeight));
-    SetGeometryTwips(label2_, kTitleLeft, kTitleTop, kWindowWidth, kTitleHeight);
+    resize(twips_.X(kWindowWidth), twips_.Y(kWindowHeight));
+    label2_->setGeometry(twips_.Rect(kTitleLeft, kTitleTop, kWindowWidth, kTitleHeight));
 }
 
 void PelnorMain::LoadSettings() {
@@ -260,8 +260,8 @@ void PelnorMain::RefreshBackdrop() {
     }
     const bool hadKeyboard = HasKeyboard(windowHandle());
     // The window's real place now: a window manager may have moved it since it was placed.
-    const QRect backdrop(XPixels(LeftTwips()), YPixels(TopTwips()), XPixels(kWindowWidth),
-                         YPixels(kWindowHeight));
+    const QRect backdrop(twips_.X(LeftTwips()), twips_.Y(TopTwips()), twips_.X(kWindowWidth),
+                         twips_.Y(kWindowHeight));
     // The desktop's own picture holds no window, so the calendar need not hide for it; only a
     // copy of the screen does.
     QPixmap copy = DesktopPicture(backdrop);
@@ -451,16 +451,4 @@ void PelnorMain::WritePosition() {
 
 void PelnorMain::KeepOnScreen() {
     place_.KeepOnScreen();
-}
-
-void PelnorMain::SetGeometryTwips(QWidget* widget, double left, double top, double width,
-                                  double height) const {
-    widget->setGeometry(XPixels(left), YPixels(top), XPixels(width), YPixels(height));
-}
-
-int PelnorMain::XPixels(double twips) const {
-    return TwipsToPixels(twips, metrics_.twipsPerPixelX);
-}
-int PelnorMain::YPixels(double twips) const {
-    return TwipsToPixels(twips, metrics_.twipsPerPixelY);
 }

@@ -4,6 +4,7 @@
 #include "day_watcher.h"
 #include "month_grid.h"
 #include "screen_metrics.h"
+#include "twips_geometry.h"
 #include "window_place.h"
 
 #include <QPixmap>
@@ -94,14 +95,11 @@ private:
     void ShowOverTheDesktop();
     void LayoutGrid();
     void LoadSettings();
-    void SetGeometryTwips(QWidget* widget, double left, double top, double width,
-                          double height) const;
-    int XPixels(double twips) const;
-    int YPixels(double twips) const;
 
     PelnorMod& mod_;
     SettingsStore& store_;
     ScreenMetrics metrics_;
+    TwipsGeometry twips_{metrics_};
     std::array<QLabel*, kLabelCount> label1_{};
     QLabel* label2_ = nullptr;
     DayWatcher dayWatcher_; // holds stToday and looks for the next day

@@ -21,20 +21,20 @@ void WindowPlace::MoveTo(float left, float top) {
     keptPlace_.reset();
     leftTwips_ = left;
     topTwips_ = top;
-    window_.move(XPixels(left), YPixels(top));
+    window_.move(twips_.X(left), twips_.Y(top));
 }
 
 float WindowPlace::LeftTwips() const {
     // Keep the stored twips while the window stands where they put it; a move elsewhere (by the
     // window manager or the keyboard) is measured in whole pixels.
-    if (window_.pos().x() == XPixels(leftTwips_)) {
+    if (window_.pos().x() == twips_.X(leftTwips_)) {
         return leftTwips_;
     }
     return static_cast<float>(PixelsToTwips(window_.pos().x(), metrics_.twipsPerPixelX));
 }
 
 float WindowPlace::TopTwips() const {
-    if (window_.pos().y() == YPixels(topTwips_)) {
+    if (window_.pos().y() == twips_.Y(topTwips_)) {
         return topTwips_;
     }
     return static_cast<float>(PixelsToTwips(window_.pos().y(), metrics_.twipsPerPixelY));
@@ -44,7 +44,7 @@ void WindowPlace::KeepOnScreen() {
     const bool kept = keptPlace_ && window_.pos() == keptPlace_->shownAt;
     const float left = kept ? keptPlace_->left : LeftTwips();
     const float top = kept ? keptPlace_->top : TopTwips();
-    const QRect wanted(XPixels(left), YPixels(top), window_.width(), window_.height());
+    const QRect wanted(twips_.X(left), twips_.Y(top), window_.width(), window_.height());
     const QPoint place = PlaceOnScreens(wanted, ScreenGeometries());
     if (place == wanted.topLeft()) {
         if (kept) {
@@ -64,11 +64,4 @@ bool WindowPlace::Write() {
     const bool top = WriteStored(store_, kTopKey, kept ? keptPlace_->top : TopTwips());
     const bool left = WriteStored(store_, kLeftKey, kept ? keptPlace_->left : LeftTwips());
     return batch.Finish() && top && left;
-}
-
-int WindowPlace::XPixels(double twips) const {
-    return TwipsToPixels(twips, metrics_.twipsPerPixelX);
-}
-int WindowPlace::YPixels(double twips) const {
-    return TwipsToPixels(twips, metrics_.twipsPerPixelY);
 }

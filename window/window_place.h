@@ -2,6 +2,7 @@
 // Where the calendar window stands, in the twips the settings store "Left" and "Top" in: read at
 // load, kept on a screen, and written back as one save.
 #include "screen_metrics.h"
+#include "twips_geometry.h"
 
 #include <QPoint>
 #include <optional>
@@ -29,12 +30,10 @@ public:
     bool Write();
 
 private:
-    int XPixels(double twips) const;
-    int YPixels(double twips) const;
-
     QWidget& window_;
     SettingsStore& store_;
     ScreenMetrics metrics_;
+    TwipsGeometry twips_{metrics_};
     float leftTwips_ = 0;
     float topTwips_ = 0;
     // A stored place on no screen, and where the window shows instead.
