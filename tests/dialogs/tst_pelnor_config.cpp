@@ -517,40 +517,21 @@ private slots:
         QCOMPARE(dialog->Memorial()->Text1()->text(), tip);
     }
 
-    // Leaving a field corrects it (and only it); the window losing the keyboard does not.
+    // Leaving a field corrects it (and only it); the window losing the keyboard does not. The
+    // rows show each field's wiring, the clock's year among it; the rules: tst_memorial_entry.
     void correctionsOnLeaving_data() {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("fields"); // year|month|day after leaving each in turn
-        QTest::newRow("month 0") << ""
-                                 << "0"
-                                 << ""
-                                 << "|1|";
         QTest::newRow("month 13") << ""
                                   << "13"
                                   << ""
                                   << "|12|";
-        QTest::newRow("month 99") << ""
-                                  << "99"
-                                  << ""
-                                  << "|12|";
-        QTest::newRow("month 04 stays") << ""
-                                        << "04"
-                                        << ""
-                                        << "|04|";
-        QTest::newRow("day 0") << ""
-                               << ""
-                               << "0"
-                               << "||1";
         QTest::newRow("31 April") << ""
                                   << "4"
                                   << "31"
                                   << "|4|30";
-        QTest::newRow("30 February 2000") << "2000"
-                                          << "2"
-                                          << "30"
-                                          << "2000|2|29";
         QTest::newRow("30 February 1999") << "1999"
                                           << "2"
                                           << "30"
@@ -559,10 +540,6 @@ private slots:
                                                     << "2"
                                                     << "30"
                                                     << "|2|29";
-        QTest::newRow("45, no month") << ""
-                                      << ""
-                                      << "45"
-                                      << "||31";
     }
     void correctionsOnLeaving() {
         QFETCH(QString, year);

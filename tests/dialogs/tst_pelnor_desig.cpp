@@ -150,17 +150,11 @@ private slots:
         QCOMPARE(rendered_.size(), size_t{1});
     }
 
-    // The month field corrected on leaving it.
+    // The month field corrected on leaving it (the rules themselves: tst_memorial_entry).
     void monthCorrections_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("00") << "00"
-                            << "1";
-        QTest::newRow("0") << "0"
-                           << "1";
         QTest::newRow("13") << "13"
-                            << "12";
-        QTest::newRow("99") << "99"
                             << "12";
         QTest::newRow("7") << "7"
                            << "7";
