@@ -1,5 +1,6 @@
 #include "pelnor_main.h"
 
+#include "after_first_paint.h"
 #include "clock_changes.h"
 #include "color_code.h"
 #include "component/component_activation.h"
@@ -52,6 +53,9 @@ constexpr double kCreationDayPoints = 15.75;
 // Picture1, the never-shown holder of the copy: larger than the window both ways.
 constexpr double kPictureWidth = 4455;
 constexpr double kPictureHeight = 3150;
+
+// The tray icon of a window that is slow to show (or never shown) waits no longer than this.
+constexpr std::chrono::milliseconds kTrayIconAtLatest{500};
 
 // Keys closer together than this are one burst; auto-repeat comes every 30 to 40 ms.
 constexpr int kKeyBurstPauseMs = 60;
@@ -191,7 +195,15 @@ void PelnorMain::CreateLabels() {
 
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
-    PutUpTrayIcon();
+    // The tray icon goes up just after the month's first frame, which need not wait for it.
+    new AfterFirstPaint(
+        this,
+        [this] {
+            if (!unloaded_) {
+                PutUpTrayIcon();
+            }
+        },
+        kTrayIconAtLatest);
     stToday_ = FormatDate(mod_.clock().Today(), u"yyyymmdd");
     LayoutGrid();
     LoadSettings();
