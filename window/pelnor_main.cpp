@@ -138,7 +138,6 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
       mod_(mod), store_(store), metrics_(metrics) {
     setWindowTitle(kMainCaption);
-    setWindowIcon(PelnorIcon());
     // Holiday names show on hover although a window at the bottom is hardly ever active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -195,11 +194,13 @@ void PelnorMain::CreateLabels() {
 
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
-    // The tray icon goes up just after the month's first frame, which need not wait for it.
+    // The icon and the tray's go up just after the month's first frame, which need not wait
+    // for them.
     new AfterFirstPaint(
         this,
         [this] {
             if (!unloaded_) {
+                setWindowIcon(PelnorIcon());
                 PutUpTrayIcon();
             }
         },

@@ -1,6 +1,8 @@
 #include "x11_connection.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,14 +22,27 @@ xcb_window_t X11RootWindow() {
 }
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+    // An atom lasts as long as the server, and each lookup is a round trip to it: every name
+    // is asked for once per connection.
+    static xcb_connection_t* askedOf = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (connection != askedOf) {
+        known.clear();
+        askedOf = connection;
+    }
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
     const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(key.size()), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (!reply) {
         return XCB_ATOM_NONE;
     }
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
+    known.insert(key, atom);
     return atom;
 }
 
