@@ -1,5 +1,6 @@
 #include "pelnor_main.h"
 
+#include "after_first_paint.h"
 #include "color_code.h"
 #include "compositor_watch.h"
 #include "date_text.h"
@@ -45,6 +46,9 @@ constexpr double kCreationDayPoints = 15.75;
 // Picture1, the never-shown holder of the copy: larger than the window both ways.
 constexpr double kPictureWidth = 4455;
 constexpr double kPictureHeight = 3150;
+
+// The tray icon of a window that is slow to show (or never shown) waits no longer than this.
+constexpr std::chrono::milliseconds kTrayIconAtLatest{500};
 
 // Keys closer together than this are one burst; auto-repeat comes every 30 to 40 ms.
 constexpr int kKeyBurstPauseMs = 60;
@@ -123,7 +127,6 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
       mod_(mod), store_(store), metrics_(metrics), dayWatcher_(mod.clock()),
       trayIcon_(new TrayIconClient(this)), place_(*this, store, metrics) {
     setWindowTitle(kMainCaption);
-    setWindowIcon(PelnorIcon());
     // Holiday names show on hover although a window at the bottom is hardly ever active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -177,7 +180,17 @@ void PelnorMain::CreateLabels() {
 
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
-    PutUpTrayIcon();
+    // The icon and the tray's go up just after the month's first frame, which need not wait
+    // for them.
+    new AfterFirstPaint(
+        this,
+        [this] {
+            if (!unloaded_) {
+                setWindowIcon(PelnorIcon());
+                PutUpTrayIcon();
+            }
+        },
+        kTrayIconAtLatest);
     dayWatcher_.Start();
     LayoutGrid();
     LoadSettings();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <set>
@@ -53,10 +54,24 @@ QList<xcb_window_t> DesktopManagerWindows() {
         connection, root, InternAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
     const xcb_atom_t typeProperty = InternAtom(connection, "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t desktopType = InternAtom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    // All the questions first, then the answers: one wait for the server, not one a window.
+    constexpr uint32_t kLongestTypeList = 4096;
+    QList<xcb_get_property_cookie_t> typeCookies;
+    typeCookies.reserve(clients.size());
     for (const uint32_t client : clients) {
-        if (!IsOurs(client) &&
-            PropertyValues(connection, client, typeProperty, XCB_ATOM_ATOM).contains(desktopType)) {
-            managers.append(client);
+        typeCookies.append(xcb_get_property(connection, 0, client, typeProperty, XCB_ATOM_ATOM, 0,
+                                            kLongestTypeList));
+    }
+    for (qsizetype i = 0; i < clients.size(); ++i) {
+        const XcbReply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection, typeCookies.at(i), nullptr));
+        if (!reply || reply->format != 32 || IsOurs(clients.at(i))) {
+            continue;
+        }
+        const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        if (std::find(types, types + count, desktopType) != types + count) {
+            managers.append(clients.at(i));
         }
     }
     return managers;

@@ -1,8 +1,8 @@
 #include "x11_connection.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
+#include <QHash>
 
 xcb_connection_t* X11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -20,11 +20,27 @@ xcb_window_t X11RootWindow() {
 }
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+    // An atom lasts as long as the server, and each lookup is a round trip to it: every name
+    // is asked for once per connection.
+    static xcb_connection_t* askedOf = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (connection != askedOf) {
+        known.clear();
+        askedOf = connection;
+    }
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
     const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(key.size()), name);
     const XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (!reply) {
+        return XCB_ATOM_NONE;
+    }
+    known.insert(key, reply->atom);
+    return reply->atom;
 }
 
 QList<uint32_t> PropertyValues(xcb_connection_t* connection, xcb_window_t window,
