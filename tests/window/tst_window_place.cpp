@@ -43,6 +43,9 @@ private slots:
         const QString file = SettingsStore(kApplication).FilePath();
         for (int run = 0; run < 20; ++run) {
             QFile::remove(file);
+            // A kill between the lock file's creation and its holder's id leaves an empty lock
+            // that Qt waits out (30 s) before the next save: not what this test is about.
+            QFile::remove(file + QStringLiteral(".lock"));
             QProcess writer;
             writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             writer.start(QCoreApplication::applicationFilePath(), {kWriterArgument});
