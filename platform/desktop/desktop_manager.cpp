@@ -149,18 +149,7 @@ bool StackAboveDesktopManager(QWidget* window) {
     }
     const auto ours = static_cast<xcb_window_t>(window->internalWinId());
     if (WindowManagerSupports(connection, "_NET_RESTACK_WINDOW")) {
-        constexpr uint32_t kFromPager = 2;
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = ours;
-        message.type = InternAtom(connection, "_NET_RESTACK_WINDOW");
-        message.data.data32[0] = kFromPager;
-        message.data.data32[1] = manager.id;
-        message.data.data32[2] = XCB_STACK_MODE_ABOVE;
-        xcb_send_event(connection, 0, X11RootWindow(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        AskWindowManager(connection, ours, "_NET_RESTACK_WINDOW", manager.id, XCB_STACK_MODE_ABOVE);
     } else {
         // The window manager receives this as a request naming the sibling (xfwm4 honours it);
         // a server without one would refuse it, which changes nothing.

@@ -38,17 +38,8 @@ void AskForKeyboard(QWindow* window) {
     if (connection == nullptr || window == nullptr) {
         return;
     }
-    constexpr uint32_t kFromPager = 2;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = kFromPager;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, X11RootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    AskWindowManager(connection, static_cast<xcb_window_t>(window->winId()), "_NET_ACTIVE_WINDOW",
+                     XCB_CURRENT_TIME, XCB_WINDOW_NONE);
     xcb_flush(connection);
 }
 

@@ -61,3 +61,19 @@ QList<uint32_t> PropertyValues(xcb_connection_t* connection, xcb_window_t window
     }
     return values;
 }
+
+void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* message,
+                      uint32_t first, uint32_t second) {
+    constexpr uint32_t kFromPager = 2;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = InternAtom(connection, message);
+    event.data.data32[0] = kFromPager;
+    event.data.data32[1] = first;
+    event.data.data32[2] = second;
+    xcb_send_event(connection, 0, X11RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}

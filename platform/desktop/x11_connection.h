@@ -19,3 +19,7 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 // it has none.
 QList<uint32_t> PropertyValues(xcb_connection_t* connection, xcb_window_t window,
                                xcb_atom_t property, xcb_atom_t type);
+// Asks the window manager, as a pager would (source 2), for the window: sends the message named
+// by the atom to the root with the two data values that follow the source. Not flushed.
+void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* message,
+                      uint32_t first, uint32_t second);
