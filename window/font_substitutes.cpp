@@ -1,22 +1,42 @@
 #include "font_substitutes.h"
 
+#include "font_config_reader.h"
 #include "settings_keys.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
-void UseLookAlikeFaces() {
-    const QString defaultFace = kFontNameKey.defaultValue.toString();
-    if (QFontDatabase::hasFamily(defaultFace)) {
-        return;
-    }
-    const QStringList lookAlikes = {QStringLiteral("Comic Neue"),
-                                    QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
-    QFont::insertSubstitutions(defaultFace, lookAlikes);
+namespace {
+
+// Exactly the names Qt's matching takes without fontconfig's help.
+bool Installed(const QStringList& families, const QString& face) {
+    return families.contains(face, Qt::CaseInsensitive);
 }
 
-QString DrawnFamilyOf(const QString& face) {
-    return QFontInfo(QFont(face)).family();
+bool UseLookAlikeFaces(const QStringList& families) {
+    const QString defaultFace = kFontNameKey.defaultValue.toString();
+    if (!Installed(families, defaultFace)) {
+        QFont::insertSubstitutions(
+            defaultFace, {QStringLiteral("Comic Neue"),
+                          QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    }
+    return true;
+}
+
+} // namespace
+
+QString FaceToAskFor(const QString& face) {
+    WaitForFontConfig();
+    const QStringList families = QFontDatabase::families();
+    [[maybe_unused]] static const bool lookAlikesRegistered = UseLookAlikeFaces(families);
+    if (Installed(families, face)) {
+        return face;
+    }
+    for (const QString& substitute : QFont::substitutes(face)) {
+        if (Installed(families, substitute)) {
+            return substitute;
+        }
+    }
+    return face;
 }

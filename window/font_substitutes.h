@@ -5,9 +5,10 @@
 // stored name itself stays as it is.
 #include <QString>
 
-// Registers the substitutes for the faces the calendar offers; call once after the application
-// object exists.
-void UseLookAlikeFaces();
-
-// The family the calendar draws for a stored face name.
-QString DrawnFamilyOf(const QString& face);
+// The installed face to ask for when the month is drawn in a stored face: the face itself when
+// installed, else its first installed look-alike, else the face unchanged. Qt would reach the
+// same face by itself, but only after asking fontconfig for the missing face's fallbacks, once
+// for every style the month draws. The first call reads the system's faces and registers the
+// look-alikes (as Qt's substitutes, which the dialogs' samples draw by); it comes after the
+// calendar's window was asked for, so that the window manager maps it meanwhile.
+QString FaceToAskFor(const QString& face);

@@ -7,6 +7,7 @@
 #include "desktop_changes.h"
 #include "desktop_picture.h"
 #include "desktop_window.h"
+#include "font_substitutes.h"
 #include "help_window.h"
 #include "keyboard_placement.h"
 #include "month_announcement.h"
@@ -138,11 +139,6 @@ PelnorMain::PelnorMain(PelnorMod& mod, SettingsStore& store, const ScreenMetrics
     connect(&keyRefresh_, &QTimer::timeout, this, &PelnorMain::RefreshBackdrop);
     connect(&dayWatcher_, &DayWatcher::LookDue, this, &PelnorMain::Timer1_Timer);
     connect(&mod_, &PelnorMod::MonthRendered, this, &PelnorMain::ApplyMonthGrid);
-    auto* desktopChanges = new DesktopChanges(this);
-    connect(desktopChanges, &DesktopChanges::BackdropChanged, this, &PelnorMain::RefreshBackdrop);
-    connect(desktopChanges, &DesktopChanges::ScreensChanged, this, &PelnorMain::KeepOnScreen);
-    connect(desktopChanges, &DesktopChanges::StackingChanged, this,
-            [this] { KeepAboveDesktopManager(this); });
     // The visual is chosen when the native window is made, so before the first show.
     auto* compositor = new CompositorWatch(this);
     setAttribute(Qt::WA_TranslucentBackground, compositor->Running());
@@ -178,14 +174,25 @@ void PelnorMain::CreateLabels() {
     }
 }
 
+void PelnorMain::WatchTheDesktop() {
+    auto* desktopChanges = new DesktopChanges(this);
+    connect(desktopChanges, &DesktopChanges::BackdropChanged, this, &PelnorMain::RefreshBackdrop);
+    connect(desktopChanges, &DesktopChanges::ScreensChanged, this, &PelnorMain::KeepOnScreen);
+    connect(desktopChanges, &DesktopChanges::StackingChanged, this,
+            [this] { KeepAboveDesktopManager(this); });
+    // A desktop manager that came in the moments before is not announced.
+    KeepAboveDesktopManager(this);
+}
+
 void PelnorMain::Form_Load() {
     // The previous-instance test ran in the entry routine, before this window existed.
-    // The icon and the tray's go up just after the month's first frame, which need not wait
-    // for them.
+    // The watch of the desktop, the icon and the tray's go up just after the month's first
+    // frame, which need not wait for their questions to the X server.
     new AfterFirstPaint(
         this,
         [this] {
             if (!unloaded_) {
+                WatchTheDesktop();
                 setWindowIcon(PelnorIcon());
                 PutUpTrayIcon();
             }
@@ -279,8 +286,10 @@ void PelnorMain::RefreshBackdrop() {
     // copy of the screen does.
     QPixmap copy = DesktopPicture(backdrop);
     if (copy.isNull()) {
-        hide();
-        WaitUntilOffScreen(this);
+        if (isVisible()) {
+            hide();
+            WaitUntilOffScreen(this);
+        }
         copy = CopyScreenArea(backdrop);
     }
     if (!copy.isNull() && !copy.size().isEmpty()) {
@@ -403,7 +412,7 @@ bool PelnorMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PelnorMain::ApplyMonthGrid(const MonthGrid& grid) {
-    const QString& face = grid.fontName;
+    const QString face = FaceToAskFor(grid.fontName);
     label2_->setText(grid.title.caption);
     // Screen readers name the window and its title by the month, in the title's notation.
     setAccessibleName(grid.accessibleName);

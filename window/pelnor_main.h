@@ -86,6 +86,8 @@ protected:
 
 private:
     void CreateLabels();
+    // Follows the wallpaper, the screens and the stacking from now on.
+    void WatchTheDesktop();
     void PutUpTrayIcon();
     void TakeDownTrayIcon();
     // Asks the window manager for the keyboard (the arrow keys move the window).

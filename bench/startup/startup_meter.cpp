@@ -1,6 +1,6 @@
 // Starts a program again and again on the current X display and measures, side by side for
 // two programs started in turn, the time from exec to the first frame that shows its text in
-// the calendar's title colour, and its resident and private memory once it has settled. Prints
+// the calendar's title colour (watched only where an untimed first start showed it), and its resident and private memory once it has settled. Prints
 // the minimum beside the median: on a shared machine the minimum moves least with the load.
 // With --breakdown, also where program A's memory sits after its last start.
 //   startup_meter [--breakdown] <runs> <program A> <program B>
@@ -23,25 +23,54 @@ namespace {
 
 constexpr QRgb kTitleColor = qRgb(0, 255, 255);
 constexpr int kEnoughPixels = 20;
+constexpr int kAreaMargin = 16;
 
-int TitlePixelsOnScreen() {
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+bool IsTitleColor(QRgb pixel) {
+    return (pixel & 0xFFFFFF) == (kTitleColor & 0xFFFFFF);
+}
+
+// The screen, or the part of it where a program showed its title before: a whole grab takes
+// several milliseconds and competes with the program for the X server, which blurs the figure.
+QImage Grab(const QRect& area) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return (area.isNull() ? screen->grabWindow(0)
+                          : screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()))
+        .toImage();
+}
+
+int TitlePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            count += (line[x] & 0xFFFFFF) == (kTitleColor & 0xFFFFFF) ? 1 : 0;
+            count += IsTitleColor(line[x]) ? 1 : 0;
         }
     }
     return count;
 }
 
+QRect TitleBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (IsTitleColor(line[x])) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
 struct Sample {
     double startMs = -1;
+    QRect titleArea; // where the title showed, a margin around it
     MemoryTotals memory;
 };
 
-Sample MeasureOnce(const QString& program, bool breakdown) {
+// One start of a program, timed until its title shows in area (the whole screen when null).
+Sample MeasureOnce(const QString& program, QRect area, bool breakdown) {
+    constexpr qint64 kAreaTrustedMs = 5000; // then the program showed elsewhere this time
     Sample sample;
     QProcess process;
     process.setProgram(program);
@@ -52,11 +81,18 @@ Sample MeasureOnce(const QString& program, bool breakdown) {
         return sample;
     }
     while (timer.elapsed() < 20000) {
-        if (TitlePixelsOnScreen() >= kEnoughPixels) {
+        if (!area.isNull() && timer.elapsed() > kAreaTrustedMs) {
+            area = QRect();
+        }
+        const QImage image = Grab(area);
+        if (TitlePixels(image) >= kEnoughPixels) {
             sample.startMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            const QRect bounds = TitleBounds(image).translated(area.topLeft());
+            sample.titleArea = bounds.adjusted(-kAreaMargin, -kAreaMargin, kAreaMargin, kAreaMargin)
+                                   .intersected(QGuiApplication::primaryScreen()->geometry());
             break;
         }
-        QThread::msleep(2);
+        QThread::msleep(1);
     }
     QThread::msleep(1000); // settle before reading the memory
     const QString pid = QString::number(process.processId());
@@ -105,13 +141,24 @@ int main(int argc, char** argv) {
     }
     const int runs = std::max(1, arguments[0].toInt());
     const QString programs[2] = {arguments[1], arguments[2]};
+    // An untimed start of each first: it finds where each shows its title, and warms the
+    // caches for both alike.
+    QRect titleAreas[2];
+    for (int which = 0; which < 2; ++which) {
+        const Sample warmUp = MeasureOnce(programs[which], QRect(), false);
+        if (warmUp.startMs < 0) {
+            std::fprintf(stderr, "%s: no title on screen\n", qUtf8Printable(programs[which]));
+            return 1;
+        }
+        titleAreas[which] = warmUp.titleArea;
+    }
     Series series[2];
     for (int run = 0; run < runs; ++run) {
         // In turn, and the order swapped every run, so both see the same machine.
         for (int turn = 0; turn < 2; ++turn) {
             const int which = (run % 2 == 0) ? turn : 1 - turn;
             const bool lastOfA = breakdown && which == 0 && run == runs - 1;
-            const Sample sample = MeasureOnce(programs[which], lastOfA);
+            const Sample sample = MeasureOnce(programs[which], titleAreas[which], lastOfA);
             if (sample.startMs < 0) {
                 std::fprintf(stderr, "%s: no title on screen\n", qUtf8Printable(programs[which]));
                 return 1;
@@ -133,6 +180,13 @@ int main(int argc, char** argv) {
     }
     const Series& a = series[0];
     const Series& b = series[1];
+    // The two starts of a run follow each other: their ratio sees the same machine, so its
+    // median moves less with the load than the medians' ratio.
+    std::vector<double> pairRatios;
+    for (size_t run = 0; run < a.startMs.size(); ++run) {
+        pairRatios.push_back(a.startMs[run] / b.startMs[run]);
+    }
+    std::printf("start, median of each run's ratio: %.2f\n", Median(pairRatios));
     std::printf(
         "ratio of medians (of minima): start %.2f (%.2f), target <= 1.15;  resident %.2f "
         "(%.2f), target <= 1.15;  private %.2f (%.2f), target <= 1.5;  private dirty %.2f "
