@@ -278,7 +278,8 @@ void PelnorMain::RefreshBackdrop() {
         ShowOverTheDesktop();
         return;
     }
-    const bool hadKeyboard = HasKeyboard(windowHandle());
+    const bool shown = isVisible();
+    const bool hadKeyboard = shown && HasKeyboard(windowHandle());
     // The window's real place now: a window manager may have moved it since it was placed.
     const QRect backdrop(twips_.X(LeftTwips()), twips_.Y(TopTwips()), twips_.X(kWindowWidth),
                          twips_.Y(kWindowHeight));
@@ -286,7 +287,7 @@ void PelnorMain::RefreshBackdrop() {
     // copy of the screen does.
     QPixmap copy = DesktopPicture(backdrop);
     if (copy.isNull()) {
-        if (isVisible()) {
+        if (shown) {
             hide();
             WaitUntilOffScreen(this);
         }
@@ -306,7 +307,11 @@ void PelnorMain::RefreshBackdrop() {
     palette.setBrush(QPalette::Window, QBrush(picture1_));
     setPalette(palette);
     setAutoFillBackground(true);
-    SendToBottom(this);
+    // A window shown for the first time is stacked just after, by the month's display and by the
+    // desktop watch, once the window manager has it.
+    if (shown) {
+        SendToBottom(this);
+    }
     // Hiding took the keyboard away: a window that had it takes it back, so the arrow keys go on
     // moving it; any other shows without taking it from the window the user works in.
     setAttribute(Qt::WA_ShowWithoutActivating, !hadKeyboard);

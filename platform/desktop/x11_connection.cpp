@@ -19,6 +19,20 @@ xcb_window_t X11RootWindow() {
     return screen != nullptr ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+namespace {
+
+// The names the desktop layer asks for: the first lookup asks for all of them at once, one wait
+// for the server instead of one a name, most of them while the calendar starts.
+constexpr const char* kNamesAskedFor[] = {
+    "_NET_WM_WINDOW_TYPE",        "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",    "_NET_WM_STATE_STICKY",
+    "_NET_WM_DESKTOP",            "_XROOTPMAP_ID",               "ESETROOT_PMAP_ID",
+    "_NET_CLIENT_LIST",           "_NET_CLIENT_LIST_STACKING",   "_NET_SUPPORTED",
+    "_NET_RESTACK_WINDOW",        "_NET_ACTIVE_WINDOW",
+};
+
+} // namespace
+
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     // An atom lasts as long as the server, and each lookup is a round trip to it: every name
     // is asked for once per connection.
@@ -32,15 +46,26 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     if (const auto found = known.constFind(key); found != known.cend()) {
         return *found;
     }
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(key.size()), name);
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr));
-    if (!reply) {
-        return XCB_ATOM_NONE;
+    QList<QByteArray> names{key};
+    for (const char* other : kNamesAskedFor) {
+        if (!known.contains(other) && key != other) {
+            names.append(other);
+        }
     }
-    known.insert(key, reply->atom);
-    return reply->atom;
+    QList<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(names.size());
+    for (const QByteArray& each : names) {
+        cookies.append(xcb_intern_atom(connection, 0, static_cast<uint16_t>(each.size()),
+                                       each.constData()));
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const XcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies.at(i), nullptr));
+        if (reply) {
+            known.insert(names.at(i), reply->atom);
+        }
+    }
+    return known.value(key, XCB_ATOM_NONE);
 }
 
 QList<uint32_t> PropertyValues(xcb_connection_t* connection, xcb_window_t window,
