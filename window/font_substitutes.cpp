@@ -14,6 +14,16 @@ bool Installed(const QStringList& families, const QString& face) {
     return families.contains(face, Qt::CaseInsensitive);
 }
 
+// The family as the system spells it (Qt keeps substitutes in lower case).
+QString InstalledSpelling(const QStringList& families, const QString& face) {
+    for (const QString& family : families) {
+        if (family.compare(face, Qt::CaseInsensitive) == 0) {
+            return family;
+        }
+    }
+    return {};
+}
+
 bool UseLookAlikeFaces(const QStringList& families) {
     const QString defaultFace = kFontNameKey.defaultValue.toString();
     if (!Installed(families, defaultFace)) {
@@ -34,8 +44,9 @@ QString FaceToAskFor(const QString& face) {
         return face;
     }
     for (const QString& substitute : QFont::substitutes(face)) {
-        if (Installed(families, substitute)) {
-            return substitute;
+        if (const QString installed = InstalledSpelling(families, substitute);
+            !installed.isEmpty()) {
+            return installed;
         }
     }
     return face;

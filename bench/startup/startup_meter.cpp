@@ -1,7 +1,8 @@
 // Starts a program again and again on the current X display and measures, side by side for
 // two programs started in turn, the time from exec to the first frame that shows its text in
-// the calendar's title colour (watched only where an untimed first start showed it), and its resident and private memory once it has settled. Prints
-// the minimum beside the median: on a shared machine the minimum moves least with the load.
+// the calendar's title colour (watched only where an untimed first start showed it), and its
+// resident and private memory once it has settled. Prints the minimum beside the median, and
+// the median of each run's ratio: on a shared machine these move least with the load.
 // With --breakdown, also where program A's memory sits after its last start.
 //   startup_meter [--breakdown] <runs> <program A> <program B>
 #include "process_memory.h"
@@ -25,10 +26,6 @@ constexpr QRgb kTitleColor = qRgb(0, 255, 255);
 constexpr int kEnoughPixels = 20;
 constexpr int kAreaMargin = 16;
 
-bool IsTitleColor(QRgb pixel) {
-    return (pixel & 0xFFFFFF) == (kTitleColor & 0xFFFFFF);
-}
-
 // The screen, or the part of it where a program showed its title before: a whole grab takes
 // several milliseconds and competes with the program for the X server, which blurs the figure.
 QImage Grab(const QRect& area) {
@@ -38,28 +35,23 @@ QImage Grab(const QRect& area) {
         .toImage();
 }
 
-int TitlePixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            count += IsTitleColor(line[x]) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-QRect TitleBounds(const QImage& image) {
+struct TitleSeen {
+    int pixels = 0;
     QRect bounds;
+};
+
+TitleSeen FindTitle(const QImage& image) {
+    TitleSeen seen;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (IsTitleColor(line[x])) {
-                bounds |= QRect(x, y, 1, 1);
+            if ((line[x] & 0xFFFFFF) == (kTitleColor & 0xFFFFFF)) {
+                ++seen.pixels;
+                seen.bounds |= QRect(x, y, 1, 1);
             }
         }
     }
-    return bounds;
+    return seen;
 }
 
 struct Sample {
@@ -84,11 +76,11 @@ Sample MeasureOnce(const QString& program, QRect area, bool breakdown) {
         if (!area.isNull() && timer.elapsed() > kAreaTrustedMs) {
             area = QRect();
         }
-        const QImage image = Grab(area);
-        if (TitlePixels(image) >= kEnoughPixels) {
+        const TitleSeen title = FindTitle(Grab(area));
+        if (title.pixels >= kEnoughPixels) {
             sample.startMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-            const QRect bounds = TitleBounds(image).translated(area.topLeft());
-            sample.titleArea = bounds.adjusted(-kAreaMargin, -kAreaMargin, kAreaMargin, kAreaMargin)
+            sample.titleArea = title.bounds.translated(area.topLeft())
+                                   .adjusted(-kAreaMargin, -kAreaMargin, kAreaMargin, kAreaMargin)
                                    .intersected(QGuiApplication::primaryScreen()->geometry());
             break;
         }

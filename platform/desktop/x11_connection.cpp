@@ -24,11 +24,20 @@ namespace {
 // The names the desktop layer asks for: the first lookup asks for all of them at once, one wait
 // for the server instead of one a name, most of them while the calendar starts.
 constexpr const char* kNamesAskedFor[] = {
-    "_NET_WM_WINDOW_TYPE",        "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_STATE",
-    "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",    "_NET_WM_STATE_STICKY",
-    "_NET_WM_DESKTOP",            "_XROOTPMAP_ID",               "ESETROOT_PMAP_ID",
-    "_NET_CLIENT_LIST",           "_NET_CLIENT_LIST_STACKING",   "_NET_SUPPORTED",
-    "_NET_RESTACK_WINDOW",        "_NET_ACTIVE_WINDOW",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_STICKY",
+    "_NET_WM_DESKTOP",
+    "_XROOTPMAP_ID",
+    "ESETROOT_PMAP_ID",
+    "_NET_CLIENT_LIST",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_SUPPORTED",
+    "_NET_RESTACK_WINDOW",
+    "_NET_ACTIVE_WINDOW",
 };
 
 } // namespace
@@ -55,8 +64,8 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     QList<xcb_intern_atom_cookie_t> cookies;
     cookies.reserve(names.size());
     for (const QByteArray& each : names) {
-        cookies.append(xcb_intern_atom(connection, 0, static_cast<uint16_t>(each.size()),
-                                       each.constData()));
+        cookies.append(
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(each.size()), each.constData()));
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         const XcbReply<xcb_intern_atom_reply_t> reply(

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(ColorOf(window.Label1(3)), "#ffff00");
         QCOMPARE(ColorOf(window.Label1(6)), "#0000ff");
         QCOMPARE(window.Label1(0)->font().pointSizeF(), 12.0);
-        QCOMPARE(window.Label1(0)->font().family(), "Comic Sans MS");
+        QCOMPARE(window.Label1(0)->font().family(), FaceToAskFor("Comic Sans MS"));
 
         // The 1st is a Friday: cells 7..11 are empty, "1" in 12, "31" in 42.
         for (int k = 7; k <= 11; ++k) {
@@ -418,20 +418,47 @@ private slots:
         viewer->close();
     }
 
-    // The default face is missing on Linux: its look-alike is drawn, upright, or the desktop's
-    // sans face; the stored name stays as it is.
+    // The default face is missing on Linux: its look-alike is asked for by name and drawn,
+    // upright, or else the desktop's sans face; the stored name stays as it is.
     void defaultFaceIsDrawnUpright() {
-        UseLookAlikeFaces();
         auto calendar = Load();
-        const QFontInfo drawn(calendar->window.Label1(30)->font());
-        QCOMPARE(calendar->window.Label1(30)->font().family(), "Comic Sans MS");
+        const QFont asked = calendar->window.Label1(30)->font();
+        const QFontInfo drawn(asked);
+        QCOMPARE(calendar->mod.settings.stFontName, "Comic Sans MS");
         QVERIFY(!drawn.italic());
         if (QFontDatabase::hasFamily("Comic Neue")) {
+            QCOMPARE(asked.family(), "Comic Neue");
             QCOMPARE(drawn.family(), "Comic Neue");
         } else {
             QCOMPARE(drawn.family(),
                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         }
+    }
+
+    // The face the month asks for: an installed face as stored, a missing one by its first
+    // installed look-alike, one with none as stored (Qt and fontconfig then choose).
+    void faceToAskFor_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("installed") << "DejaVu Serif"
+                                   << "DejaVu Serif";
+        QTest::newRow("installed, other case") << "dejavu serif"
+                                               << "dejavu serif";
+        QTest::newRow("missing, no look-alike") << "No Such Face 4711"
+                                                << "No Such Face 4711";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("the default, missing") << "Comic Sans MS"
+                                              << "Comic Neue";
+    }
+
+    void faceToAskFor() {
+        QFETCH(QString, stored);
+        QFETCH(QString, asked);
+        if (asked == "Comic Neue" && !QFontDatabase::hasFamily(asked)) {
+            QSKIP("Comic Neue is not installed (scripts/install-deps.sh installs it)");
+        }
+        QCOMPARE(FaceToAskFor(stored), asked);
     }
 
     void movedWindowWritesItsNewPlace() {
