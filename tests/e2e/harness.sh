@@ -232,8 +232,9 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 
 stop_desktop() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    # A part that already ended is no failure of the script that stops the desktop (under set -e).
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_ROOT" "$E2E_HOME"
 }
 
