@@ -4,7 +4,6 @@
 #include "clock.h"
 #include "command_line.h"
 #include "desktop_window.h"
-#include "font_config_reader.h"
 #include "instance_lock.h"
 #include "interface_language.h"
 #include "message_format.h"
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
     std::optional<DisplayFailureGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
     displayGuard.reset();
-    StartReadingFontConfig();
     QApplication::setApplicationName(QStringLiteral("Pelnor"));
     // Only the quit command, closing the calendar's own window, the end of the session and
     // termination signals end the calendar; closing a dialog or the help never does.
