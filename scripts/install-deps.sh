@@ -9,6 +9,7 @@ packages=(
     libxcb-xfixes0-dev       # told when a compositing manager starts or stops
     libxcb-composite0-dev libxcb-damage0-dev # the desktop manager's picture, and its repaints
     qt6-tools-dev            # Qt Designer plugin for the animated label
+    libfontconfig-dev        # its configuration read early, on a second thread
     qt6-l10n-tools           # lupdate and lrelease for the English interface
     qt6-translations-l10n    # Qt's own texts (standard buttons and dialogs) in Japanese
     # a Japanese font for era names, weekday headers and holiday names

@@ -1,5 +1,6 @@
 #include "font_substitutes.h"
 
+#include "font_config_reader.h"
 #include "settings_keys.h"
 
 #include <QFont>
@@ -36,6 +37,7 @@ bool UseLookAlikeFaces(const QStringList& families) {
 } // namespace
 
 QString FaceToAskFor(const QString& face) {
+    WaitForFontConfig();
     const QStringList families = QFontDatabase::families();
     [[maybe_unused]] static const bool lookAlikesRegistered = UseLookAlikeFaces(families);
     if (Installed(families, face)) {

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "command_line.h"
 #include "desktop_window.h"
+#include "font_config_reader.h"
 #include "instance_lock.h"
 #include "interface_language.h"
 #include "message_format.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     PelnorMod mod(clock, programDir);
     SettingsStore store(QString::fromLatin1(kSettingsApplication));
     PelnorMain pelnorMain(mod, store, PrimaryScreenMetrics());
+    StartReadingFontConfig(); // while the window is placed, backed and shown
     PelnorDummy pelnorDummy(mod, pelnorMain);
     QObject::connect(&pelnorMain, &PelnorMain::PopupMenuRequested, &pelnorDummy,
                      &PelnorDummy::PopUp);
