@@ -307,11 +307,12 @@ void PelnorMain::RefreshBackdrop() {
     palette.setBrush(QPalette::Window, QBrush(picture1_));
     setPalette(palette);
     setAutoFillBackground(true);
-    // A window shown for the first time is stacked just after, by the month's display and by the
+    // At its first showing the window is stacked just after, by the month's display and by the
     // desktop watch, once the window manager has it.
-    if (shown) {
+    if (everShown_) {
         SendToBottom(this);
     }
+    everShown_ = true;
     // Hiding took the keyboard away: a window that had it takes it back, so the arrow keys go on
     // moving it; any other shows without taking it from the window the user works in.
     setAttribute(Qt::WA_ShowWithoutActivating, !hadKeyboard);
@@ -330,6 +331,7 @@ void PelnorMain::ShowOverTheDesktop() {
         setAttribute(Qt::WA_ShowWithoutActivating, true);
         show();
     }
+    everShown_ = true;
 }
 
 void PelnorMain::FollowCompositor(bool running) {

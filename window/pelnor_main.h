@@ -112,4 +112,5 @@ private:
     TrayIconClient* trayIcon_ = nullptr; // holds objTrayIcon
     WindowPlace place_;
     bool unloaded_ = false;
+    bool everShown_ = false;
 };
