@@ -9,12 +9,8 @@
 
 namespace {
 
-// Exactly the names Qt's matching takes without fontconfig's help.
-bool Installed(const QStringList& families, const QString& face) {
-    return families.contains(face, Qt::CaseInsensitive);
-}
-
-// The family as the system spells it (Qt keeps substitutes in lower case).
+// The family as the system spells it, or nothing when it is not installed: exactly the names
+// Qt's matching takes without fontconfig's help (Qt keeps substitutes in lower case).
 QString InstalledSpelling(const QStringList& families, const QString& face) {
     for (const QString& family : families) {
         if (family.compare(face, Qt::CaseInsensitive) == 0) {
@@ -26,7 +22,7 @@ QString InstalledSpelling(const QStringList& families, const QString& face) {
 
 bool UseLookAlikeFaces(const QStringList& families) {
     const QString defaultFace = kFontNameKey.defaultValue.toString();
-    if (!Installed(families, defaultFace)) {
+    if (InstalledSpelling(families, defaultFace).isEmpty()) {
         QFont::insertSubstitutions(
             defaultFace, {QStringLiteral("Comic Neue"),
                           QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
@@ -34,13 +30,11 @@ bool UseLookAlikeFaces(const QStringList& families) {
     return true;
 }
 
-} // namespace
-
-QString FaceToAskFor(const QString& face) {
+QString InstalledFaceFor(const QString& face) {
     WaitForFontConfig();
     const QStringList families = QFontDatabase::families();
     [[maybe_unused]] static const bool lookAlikesRegistered = UseLookAlikeFaces(families);
-    if (Installed(families, face)) {
+    if (!InstalledSpelling(families, face).isEmpty()) {
         return face;
     }
     for (const QString& substitute : QFont::substitutes(face)) {
@@ -50,4 +44,17 @@ QString FaceToAskFor(const QString& face) {
         }
     }
     return face;
+}
+
+} // namespace
+
+QString FaceToAskFor(const QString& face) {
+    // Every month drawn asks; the system's faces do not change under a running program.
+    static QString lastFace;
+    static QString lastAnswer;
+    if (lastAnswer.isNull() || face != lastFace) {
+        lastFace = face;
+        lastAnswer = InstalledFaceFor(face);
+    }
+    return lastAnswer;
 }

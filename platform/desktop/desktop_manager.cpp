@@ -31,6 +31,14 @@ bool WindowManagerSupports(xcb_connection_t* connection, const char* hint) {
 }
 
 // Squared distance from the point to the rectangle (0 inside).
+// The desktop manager's window nearest to one of ours that has a native window; none without.
+DesktopManagerWindow DesktopManagerNear(const QWidget* window) {
+    if (X11Connection() == nullptr || window == nullptr || !window->internalWinId()) {
+        return {};
+    }
+    return FindDesktopManagerWindow(window->geometry().center());
+}
+
 qint64 DistanceSquared(const QRect& rect, const QPoint& point) {
     const qint64 dx = point.x() < rect.left()    ? rect.left() - point.x()
                       : point.x() > rect.right() ? point.x() - rect.right()
@@ -139,14 +147,11 @@ bool KeepPictureOffScreen(xcb_window_t window) {
 }
 
 bool StackAboveDesktopManager(QWidget* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr || !window->internalWinId()) {
-        return false;
-    }
-    const DesktopManagerWindow manager = FindDesktopManagerWindow(window->geometry().center());
+    const DesktopManagerWindow manager = DesktopManagerNear(window);
     if (manager.id == XCB_WINDOW_NONE) {
         return false;
     }
+    xcb_connection_t* connection = X11Connection();
     const auto ours = static_cast<xcb_window_t>(window->internalWinId());
     if (WindowManagerSupports(connection, "_NET_RESTACK_WINDOW")) {
         AskWindowManager(connection, ours, "_NET_RESTACK_WINDOW", manager.id, XCB_STACK_MODE_ABOVE);
@@ -165,14 +170,11 @@ bool StackAboveDesktopManager(QWidget* window) {
 }
 
 bool UnderDesktopManager(QWidget* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr || !window->internalWinId()) {
-        return false;
-    }
-    const DesktopManagerWindow manager = FindDesktopManagerWindow(window->geometry().center());
+    const DesktopManagerWindow manager = DesktopManagerNear(window);
     if (manager.id == XCB_WINDOW_NONE) {
         return false;
     }
+    xcb_connection_t* connection = X11Connection();
     const QList<uint32_t> stacking =
         PropertyValues(connection, X11RootWindow(),
                        InternAtom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
